@@ -1,0 +1,64 @@
+#pragma once
+// The application object: the event loop, the idle event, the error report.
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "toolkit/Component.h"
+
+namespace tk {
+
+class TCustomForm;
+struct TApplicationLoop;
+
+using TIdleEvent = std::function<void(TObject* Sender, bool& Done)>;
+
+class TApplication : public TComponent {
+ public:
+  // Sets up the windowing system; the program's command line is not looked at.
+  TApplication();
+  ~TApplication() override;
+  std::string ClassName() const override { return "TApplication"; }
+
+  void Initialize() {}
+  // Creates a form owned by the application; the first one becomes the main form.
+  template <typename T>
+  void CreateForm(T*& reference) {
+    reference = new T(this);
+    if (!FMainForm) FMainForm = reference;
+  }
+  TCustomForm* MainForm() const { return FMainForm; }
+  // Shows the main form and runs the loop until the main form closes.
+  void Run();
+  void Terminate();
+  bool Terminated() const { return FTerminated; }
+  void ProcessMessages();
+  // Shows the text of the exception being handled in a message box and returns.
+  void HandleException(TObject* Sender);
+  std::string ExeName() const;
+  // The windows' icon, from PNG data; data that is not a picture leaves the icon as it was.
+  void SetIcon(const std::uint8_t* png, std::size_t size);
+  const std::string& Title() const { return FTitle; }
+  void SetTitle(const std::string& v) { FTitle = v; }
+
+  TIdleEvent OnIdle;
+  // Toolkit use: the queue ran empty.
+  void DoIdle();
+
+ protected:
+  void Notification(TComponent* component, TOperation operation) override;
+
+ private:
+  std::unique_ptr<TApplicationLoop> FLoop;
+  TCustomForm* FMainForm = nullptr;
+  bool FTerminated = false;
+  bool FInIdle = false;
+  std::string FTitle = "lumet-s4-setup";
+};
+
+extern TApplication* Application;
+
+}  // namespace tk

@@ -1,0 +1,136 @@
+#include "toolkit/Component.h"
+
+#include <algorithm>
+
+namespace tk {
+
+namespace {
+char AsciiLower(char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; }
+}  // namespace
+
+bool SameText(std::string_view a, std::string_view b) {
+  return a.size() == b.size() &&
+         std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return AsciiLower(x) == AsciiLower(y); });
+}
+
+TComponent::TComponent(TComponent* AOwner) {
+  if (AOwner) {
+    AOwner->InsertComponent(this);
+    if (AOwner->IsDesigning()) FComponentState.Include(csDesigning);
+  }
+}
+
+TComponent::~TComponent() {
+  SendFreeNotifications();
+  DestroyComponents();
+  if (FOwner) FOwner->RemoveComponent(this);
+}
+
+void TComponent::SendFreeNotifications() {
+  FComponentState.Include(csDestroying);
+  // Everyone who keeps a reference to us drops it in Notification.
+  while (!FFreeNotifies.empty()) {
+    TComponent* other = FFreeNotifies.back();
+    FFreeNotifies.pop_back();
+    auto& back = other->FFreeNotifies;
+    back.erase(std::remove(back.begin(), back.end(), this), back.end());
+    other->Notification(this, opRemove);
+  }
+}
+
+void TComponent::SetName(const std::string& value) {
+  if (value == FName) return;
+  if (FOwner && !value.empty()) {
+    TComponent* same = FOwner->FindComponent(value);
+    if (same && same != this) throw Exception("A component named " + value + " already exists");
+  }
+  FName = value;
+}
+
+int TComponent::ComponentIndex() const {
+  if (!FOwner) return -1;
+  auto& list = FOwner->FComponents;
+  return static_cast<int>(std::find(list.begin(), list.end(), this) - list.begin());
+}
+
+TComponent* TComponent::FindComponent(std::string_view name) const {
+  if (name.empty()) return nullptr;
+  for (TComponent* c : FComponents)
+    if (SameText(c->FName, name)) return c;
+  return nullptr;
+}
+
+void TComponent::SetDesigning(bool designing) {
+  SetComponentStateFlag(csDesigning, designing);
+  for (TComponent* c : FComponents) c->SetDesigning(designing);
+}
+
+void TComponent::BeginLoading() {
+  FComponentState.Include(csLoading).Include(csReading);
+}
+
+void TComponent::Loaded() {
+  FComponentState.Exclude(csLoading).Exclude(csReading);
+}
+
+void TComponent::SetParentComponent(TComponent* parent) {
+  // A plain component only sits directly in its owner.
+  if (parent && parent != Owner()) throw Exception(ClassName() + " cannot be placed inside " + parent->ClassName());
+}
+
+void TComponent::FreeNotification(TComponent* other) {
+  if (!other || other == this) return;
+  if (std::find(FFreeNotifies.begin(), FFreeNotifies.end(), other) == FFreeNotifies.end()) {
+    FFreeNotifies.push_back(other);
+    other->FFreeNotifies.push_back(this);
+  }
+}
+
+void TComponent::RemoveFreeNotification(TComponent* other) {
+  if (!other) return;
+  FFreeNotifies.erase(std::remove(FFreeNotifies.begin(), FFreeNotifies.end(), other), FFreeNotifies.end());
+  auto& back = other->FFreeNotifies;
+  back.erase(std::remove(back.begin(), back.end(), this), back.end());
+}
+
+void TComponent::InsertComponent(TComponent* component) {
+  if (component->FOwner) component->FOwner->RemoveComponent(component);
+  FComponents.push_back(component);
+  component->FOwner = this;
+}
+
+void TComponent::RemoveComponent(TComponent* component) {
+  auto it = std::find(FComponents.begin(), FComponents.end(), component);
+  if (it == FComponents.end()) return;
+  FComponents.erase(it);
+  component->FOwner = nullptr;
+  Notification(component, opRemove);
+}
+
+void TComponent::DestroyComponents() {
+  while (!FComponents.empty()) {
+    TComponent* last = FComponents.back();
+    RemoveComponent(last);
+    delete last;
+  }
+}
+
+std::any TComponent::MethodAddress(std::string_view name) const {
+  for (const auto& [key, handler] : FMethods)
+    if (SameText(key, name)) return handler;
+  return {};
+}
+
+void TComponent::Notification(TComponent* component, TOperation operation) {
+  (void)component;
+  (void)operation;
+}
+
+void TComponent::SetComponentStateFlag(TComponentStateFlag flag, bool on) {
+  if (on)
+    FComponentState.Include(flag);
+  else
+    FComponentState.Exclude(flag);
+}
+
+}  // namespace tk

@@ -1,0 +1,89 @@
+#pragma once
+// Components: ownership, names, tags, loading/designing state and free notifications.
+
+#include <any>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "toolkit/Object.h"
+#include "toolkit/Types.h"
+
+namespace tk {
+
+enum TComponentStateFlag { csLoading, csReading, csDestroying, csDesigning };
+using TComponentState = TSet<TComponentStateFlag>;
+
+enum TOperation { opInsert, opRemove };
+
+// ASCII case-insensitive comparison, the way identifiers of declared content compare.
+bool SameText(std::string_view a, std::string_view b);
+
+class TComponent : public TObject {
+ public:
+  explicit TComponent(TComponent* AOwner);
+  ~TComponent() override;
+  std::string ClassName() const override { return "TComponent"; }
+
+  TComponent* Owner() const { return FOwner; }
+  const std::string& Name() const { return FName; }
+  // Raises when another component of the same owner already has the name.
+  virtual void SetName(const std::string& value);
+  std::intptr_t Tag() const { return FTag; }
+  void SetTag(std::intptr_t value) { FTag = value; }
+
+  int ComponentCount() const { return static_cast<int>(FComponents.size()); }
+  TComponent* Components(int index) const { return FComponents.at(static_cast<std::size_t>(index)); }
+  int ComponentIndex() const;
+  TComponent* FindComponent(std::string_view name) const;
+
+  TComponentState ComponentState() const { return FComponentState; }
+  bool IsLoading() const { return FComponentState.Contains(csLoading); }
+  bool IsDesigning() const { return FComponentState.Contains(csDesigning); }
+  bool IsDestroying() const { return FComponentState.Contains(csDestroying); }
+  // A form designer would host components this way; owned components follow.
+  void SetDesigning(bool designing);
+  void BeginLoading();
+  // Called once the whole declared content has been read and linked.
+  virtual void Loaded();
+  // Declared content nests components; the enclosing one becomes the parent here (a control's
+  // parent window, a menu item's parent item). Raises when the nesting makes no sense.
+  virtual void SetParentComponent(TComponent* parent);
+
+  // The other component is told through Notification(this, opRemove) when this one goes.
+  void FreeNotification(TComponent* other);
+  void RemoveFreeNotification(TComponent* other);
+
+  void InsertComponent(TComponent* component);
+  void RemoveComponent(TComponent* component);
+  // Destroys the owned components, last created first.
+  void DestroyComponents();
+
+  // Handlers that declared content binds by name ("OnClick = Exit2Click"). Each holds a
+  // std::function of the event's own signature.
+  std::any MethodAddress(std::string_view name) const;
+
+ protected:
+  virtual void Notification(TComponent* component, TOperation operation);
+  template <typename Handler>
+  void RegisterMethod(const std::string& name, Handler handler) {
+    FMethods[name] = std::any(std::move(handler));
+  }
+  void SetComponentStateFlag(TComponentStateFlag flag, bool on);
+  // Tells the components that keep a reference to this one that it goes. The destructor does it
+  // too; a class whose own members must still work while others let go calls it first thing.
+  void SendFreeNotifications();
+
+ private:
+  TComponent* FOwner = nullptr;
+  std::string FName;
+  std::intptr_t FTag = 0;
+  std::vector<TComponent*> FComponents;
+  std::vector<TComponent*> FFreeNotifies;
+  TComponentState FComponentState;
+  std::map<std::string, std::any, std::less<>> FMethods;
+};
+
+}  // namespace tk

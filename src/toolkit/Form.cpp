@@ -1,0 +1,229 @@
+#include "toolkit/Form.h"
+
+#include "toolkit/Application.h"
+#include "toolkit/ContentReader.h"
+#include "toolkit/Menus.h"
+#include "toolkit/Screen.h"
+#include "toolkit/WidgetBackend.h"
+
+namespace tk {
+
+namespace {
+constexpr unsigned CM_RELEASE = CM_BASE + 33;
+}
+
+TCustomForm::TCustomForm(TComponent* AOwner) : TWinControl(AOwner) {
+  SetVisible(false);
+  SetBounds(0, 0, 320, 240);
+  Screen->AddForm(this);
+}
+
+TCustomForm::~TCustomForm() {
+  // Owned components go while the form is still whole, so they may still talk to it.
+  DestroyComponents();
+  Screen->RemoveForm(this);
+}
+
+void TCustomForm::LoadContent(std::string_view text, const std::string& resourceName) {
+  ReadContent(this, text, resourceName);
+  for (const TField& field : FFields)
+    if (!field.Bind(FindComponent(field.Name)))
+      throw Exception(resourceName + ": the content declares no suitable component " + field.Name);
+  DoCreate();
+}
+
+std::unique_ptr<TWidgetBackend> TCustomForm::CreateBackend() { return CreateFormBackend(this); }
+
+TFormBackend* TCustomForm::FormBackend() const { return dynamic_cast<TFormBackend*>(Backend()); }
+
+void TCustomForm::SetMenu(TMainMenu* menu) {
+  if (menu == FMenu) return;
+  if (FMenu) FMenu->RemoveFreeNotification(this);
+  FMenu = menu;
+  if (FMenu) FMenu->FreeNotification(this);
+  if (FormBackend()) FormBackend()->SetMenu(FMenu);
+}
+
+void TCustomForm::Notification(TComponent* component, TOperation operation) {
+  TWinControl::Notification(component, operation);
+  if (operation == opRemove && component == FMenu) {
+    FMenu = nullptr;
+    if (FormBackend()) FormBackend()->SetMenu(nullptr);
+  }
+}
+
+void TCustomForm::SetWindowState(TWindowState v) {
+  FWindowState = v;
+  if (FormBackend() && Visible()) FormBackend()->ShowWindow(v);
+}
+
+void TCustomForm::SetBorderStyle(TFormBorderStyle v) {
+  if (v == FBorderStyle) return;
+  FBorderStyle = v;
+  if (FormBackend()) FormBackend()->SetBorderStyle(v);
+}
+
+void TCustomForm::SetFormStyle(TFormStyle v) {
+  if (v == FFormStyle) return;
+  FFormStyle = v;
+  if (FormBackend()) FormBackend()->SetStayOnTop(v == fsStayOnTop);
+}
+
+int TCustomForm::ClientWidth() const {
+  if (FormBackend()) return FormBackend()->ClientWidth();
+  return Width();
+}
+
+int TCustomForm::ClientHeight() const {
+  if (FormBackend()) return FormBackend()->ClientHeight();
+  return Height();
+}
+
+void TCustomForm::SetClientSize(int width, int height) {
+  int menu = FormBackend() ? FormBackend()->MenuBarHeight() : 0;
+  int frameX = Width() - ClientWidth(), frameY = Height() - ClientHeight() - menu;
+  if (!FormBackend()) frameX = frameY = 0;
+  SetBounds(Left(), Top(), width + frameX, height + frameY + menu);
+}
+
+void TCustomForm::SetBounds(int left, int top, int width, int height) {
+  // The client area follows the window system's resize, which reports back through
+  // UpdateBoundsFromWindow; children are laid out then.
+  TControl::SetBounds(left, top, width, height);
+}
+
+void TCustomForm::BoundsChanged(const TRect& oldBounds) {
+  if (FUpdatingFromWindow) return;
+  TWinControl::BoundsChanged(oldBounds);
+}
+
+void TCustomForm::UpdateBoundsFromWindow(const TRect& outer) {
+  FUpdatingFromWindow = true;
+  TControl::SetBounds(outer.Left, outer.Top, outer.Width(), outer.Height());
+  FUpdatingFromWindow = false;
+}
+
+void TCustomForm::ClientResized(int oldWidth, int oldHeight) {
+  ApplyAnchors(oldWidth, oldHeight);
+  Invalidate();
+}
+
+TRect TCustomForm::InitialBounds() const {
+  int l = Left(), t = Top();
+  switch (FPosition) {
+    case poScreenCenter:
+    case poDesktopCenter:
+      l = (Screen->Width() - Width()) / 2;
+      t = (Screen->Height() - Height()) / 2;
+      break;
+    case poMainFormCenter:
+    case poOwnerFormCenter: {
+      const TCustomForm* centre = Application ? Application->MainForm() : nullptr;
+      if (FPosition == poOwnerFormCenter) {
+        if (auto* owner = dynamic_cast<const TCustomForm*>(Owner())) centre = owner;
+      }
+      if (centre && centre != this) {
+        l = centre->Left() + (centre->Width() - Width()) / 2;
+        t = centre->Top() + (centre->Height() - Height()) / 2;
+      } else {
+        l = (Screen->Width() - Width()) / 2;
+        t = (Screen->Height() - Height()) / 2;
+      }
+      break;
+    }
+    default:
+      break;
+  }
+  return Bounds(l, t, Width(), Height());
+}
+
+TPoint TCustomForm::ClientOrigin() const {
+  if (Backend()) return TWinControl::ClientOrigin();
+  return {Left(), Top()};
+}
+
+void TCustomForm::SetVisible(bool v) {
+  if (v == Visible()) return;
+  TWinControl::SetVisible(v);
+  if (v)
+    DoShow();
+  else
+    DoHide();
+}
+
+void TCustomForm::Close() {
+  bool canClose = true;
+  if (OnCloseQuery) OnCloseQuery(this, canClose);
+  if (!canClose) return;
+  TCloseAction action = caHide;
+  if (OnClose) OnClose(this, action);
+  if (action == caNone) return;
+  if (Application && Application->MainForm() == this) {
+    Application->Terminate();
+    return;
+  }
+  switch (action) {
+    case caHide:
+      Hide();
+      break;
+    case caMinimize:
+      SetWindowState(wsMinimized);
+      break;
+    case caFree:
+      // Freed from the loop, after the handler that closed it has returned.
+      Hide();
+      PostMessageA(Handle(), CM_RELEASE, 0, 0);
+      break;
+    default:
+      break;
+  }
+}
+
+void TCustomForm::BringToFrontWindow() {
+  if (FormBackend()) FormBackend()->ActivateWindow();
+}
+
+void TCustomForm::WndProc(TMessage& message) {
+  switch (message.Msg) {
+    case CM_ACTIVATE:
+      FActive = true;
+      Screen->SetActiveForm(this);
+      Activate();
+      return;
+    case CM_DEACTIVATE:
+      FActive = false;
+      if (Screen->ActiveForm() == this) Screen->SetActiveForm(nullptr);
+      Deactivate();
+      return;
+    case WM_CLOSE:
+      Close();
+      return;
+    case CM_RELEASE:
+      delete this;
+      return;
+    default:
+      TWinControl::WndProc(message);
+  }
+}
+
+void TCustomForm::DoCreate() {
+  if (OnCreate) OnCreate(this);
+}
+
+void TCustomForm::DoShow() {
+  if (OnShow) OnShow(this);
+}
+
+void TCustomForm::DoHide() {
+  if (OnHide) OnHide(this);
+}
+
+void TCustomForm::Activate() {
+  if (OnActivate) OnActivate(this);
+}
+
+void TCustomForm::Deactivate() {
+  if (OnDeactivate) OnDeactivate(this);
+}
+
+}  // namespace tk

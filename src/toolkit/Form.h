@@ -1,0 +1,138 @@
+#pragma once
+// Forms: top-level windows. Left/Top/Width/Height are the outer frame; the client area excludes
+// the frame and the menu bar.
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "toolkit/WinControl.h"
+
+namespace tk {
+
+class TMainMenu;
+class TFormBackend;
+
+enum TCloseAction { caNone, caHide, caFree, caMinimize };
+using TCloseEvent = std::function<void(TObject* Sender, TCloseAction& Action)>;
+using TCloseQueryEvent = std::function<void(TObject* Sender, bool& CanClose)>;
+
+enum TPosition { poDesigned, poDefault, poDefaultPosOnly, poDefaultSizeOnly, poScreenCenter, poDesktopCenter, poMainFormCenter, poOwnerFormCenter };
+enum TWindowState { wsNormal, wsMinimized, wsMaximized };
+enum TFormBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
+enum TFormStyle { fsNormal, fsMDIChild, fsMDIForm, fsStayOnTop };
+
+class TCustomForm : public TWinControl {
+ public:
+  explicit TCustomForm(TComponent* AOwner);
+  ~TCustomForm() override;
+  std::string ClassName() const override { return "TCustomForm"; }
+
+  TMainMenu* Menu() const { return FMenu; }
+  void SetMenu(TMainMenu* menu);
+  TPosition Position() const { return FPosition; }
+  void SetPosition(TPosition v) { FPosition = v; }
+  TWindowState WindowState() const { return FWindowState; }
+  void SetWindowState(TWindowState v);
+  TFormBorderStyle BorderStyle() const { return FBorderStyle; }
+  void SetBorderStyle(TFormBorderStyle v);
+  TFormStyle FormStyle() const { return FFormStyle; }
+  void SetFormStyle(TFormStyle v);
+  int PixelsPerInch() const { return FPixelsPerInch; }
+  void SetPixelsPerInch(int v) { FPixelsPerInch = v; }
+  int TextHeight() const { return FTextHeight; }
+  void SetTextHeight(int v) { FTextHeight = v; }
+
+  int ClientWidth() const override;
+  int ClientHeight() const override;
+  void SetClientSize(int width, int height) override;
+  void SetClientWidth(int v) { SetClientSize(v, ClientHeight()); }
+  void SetClientHeight(int v) { SetClientSize(ClientWidth(), v); }
+  TPoint ClientOrigin() const override;
+  void SetVisible(bool v) override;
+
+  // Hides a secondary form; closing the main form ends the program.
+  void Close();
+  bool Active() const { return FActive; }
+  // Brings the window to the front and gives it the keyboard.
+  void BringToFrontWindow();
+
+  TNotifyEvent OnCreate;
+  TNotifyEvent OnShow;
+  TNotifyEvent OnHide;
+  TNotifyEvent OnActivate;
+  TNotifyEvent OnDeactivate;
+  TCloseEvent OnClose;
+  TCloseQueryEvent OnCloseQuery;
+
+  void WndProc(TMessage& message) override;
+  void SetBounds(int left, int top, int width, int height) override;
+
+  // Backend use: the window system moved or resized the frame (maximising, the user dragging).
+  void UpdateBoundsFromWindow(const TRect& outer);
+  // Backend use: the client area changed size; anchored and aligned children follow.
+  void ClientResized(int oldWidth, int oldHeight);
+  // Backend use: the user or the window system maximised, minimised or restored the window.
+  void UpdateWindowStateFromWindow(TWindowState state) { FWindowState = state; }
+  // Backend use: restored-state bounds to use when the window is shown.
+  TRect InitialBounds() const;
+
+ protected:
+  // Names a declared component that the form keeps a typed reference to; LoadContent fills it.
+  template <typename T>
+  void DeclareField(const std::string& name, T*& field) {
+    FFields.push_back({name, [&field](TComponent* c) { return (field = dynamic_cast<T*>(c)) != nullptr; }});
+  }
+  // Reads the form's declared content, fills the declared fields, then runs OnCreate.
+  void LoadContent(std::string_view text, const std::string& resourceName);
+  std::unique_ptr<TWidgetBackend> CreateBackend() override;
+  void BoundsChanged(const TRect& oldBounds) override;
+  void Notification(TComponent* component, TOperation operation) override;
+  virtual void DoCreate();
+  virtual void DoShow();
+  virtual void DoHide();
+  virtual void Activate();
+  virtual void Deactivate();
+
+ private:
+  TFormBackend* FormBackend() const;
+  struct TField {
+    std::string Name;
+    std::function<bool(TComponent*)> Bind;
+  };
+  std::vector<TField> FFields;
+  TMainMenu* FMenu = nullptr;
+  TPosition FPosition = poDefaultPosOnly;
+  TWindowState FWindowState = wsNormal;
+  TFormBorderStyle FBorderStyle = bsSizeable;
+  TFormStyle FFormStyle = fsNormal;
+  int FPixelsPerInch = 96;
+  int FTextHeight = 13;
+  bool FActive = false;
+  bool FUpdatingFromWindow = false;
+};
+
+class TForm : public TCustomForm {
+ public:
+  explicit TForm(TComponent* AOwner) : TCustomForm(AOwner) {}
+  std::string ClassName() const override { return "TForm"; }
+};
+
+// What a form asks of its window beyond what every control does.
+class TFormBackend {
+ public:
+  virtual ~TFormBackend() = default;
+  virtual void SetMenu(TMainMenu* menu) = 0;
+  virtual void SetBorderStyle(TFormBorderStyle style) = 0;
+  virtual void SetStayOnTop(bool onTop) = 0;
+  virtual void ShowWindow(TWindowState state) = 0;
+  virtual int ClientWidth() const = 0;
+  virtual int ClientHeight() const = 0;
+  // Height of the menu bar at the current width, 0 without a menu.
+  virtual int MenuBarHeight() const = 0;
+  virtual void ActivateWindow() = 0;
+};
+
+std::unique_ptr<TWidgetBackend> CreateFormBackend(TCustomForm* form);
+
+}  // namespace tk

@@ -1,0 +1,50 @@
+#pragma once
+// Window messages: the record that Perform and PostMessageA carry, and the numbers in use.
+
+#include <cstdint>
+
+namespace tk {
+
+using HWND = std::uintptr_t;
+using WPARAM = std::uintptr_t;
+using LPARAM = std::intptr_t;
+using LRESULT = std::intptr_t;
+
+struct TMessage {
+  unsigned Msg = 0;
+  WPARAM WParam = 0;
+  LPARAM LParam = 0;
+  LRESULT Result = 0;
+};
+
+constexpr unsigned WM_CLOSE = 0x0010;
+constexpr unsigned WM_TIMER = 0x0113;
+constexpr unsigned WM_MOUSEMOVE = 0x0200;
+constexpr unsigned WM_LBUTTONDOWN = 0x0201;
+constexpr unsigned WM_LBUTTONUP = 0x0202;
+constexpr unsigned WM_LBUTTONDBLCLK = 0x0203;
+constexpr unsigned WM_RBUTTONDOWN = 0x0204;
+constexpr unsigned WM_RBUTTONUP = 0x0205;
+constexpr unsigned WM_MBUTTONDOWN = 0x0207;
+constexpr unsigned WM_MBUTTONUP = 0x0208;
+constexpr unsigned WM_QUERYNEWPALETTE = 0x030F;
+constexpr unsigned WM_USER = 0x0400;
+
+constexpr unsigned CM_BASE = 0xB000;
+constexpr unsigned CM_ACTIVATE = CM_BASE + 0;
+constexpr unsigned CM_DEACTIVATE = CM_BASE + 1;
+constexpr unsigned CM_MOUSEENTER = CM_BASE + 19;
+constexpr unsigned CM_MOUSELEAVE = CM_BASE + 20;
+
+// Mouse messages carry the client position as two signed 16-bit halves.
+constexpr LPARAM MakePointParam(int x, int y) {
+  return LPARAM((std::uint32_t(std::uint16_t(std::int16_t(x))) | (std::uint32_t(std::uint16_t(std::int16_t(y))) << 16)));
+}
+constexpr int PointParamX(LPARAM l) { return std::int16_t(std::uint16_t(l & 0xFFFF)); }
+constexpr int PointParamY(LPARAM l) { return std::int16_t(std::uint16_t((l >> 16) & 0xFFFF)); }
+
+// Queues the message for the window; it is delivered to its WndProc from the event loop, and
+// dropped if the window is gone by then. Returns false for an unknown handle.
+bool PostMessageA(HWND handle, unsigned msg, WPARAM wparam, LPARAM lparam);
+
+}  // namespace tk

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// Operating-system services the program calls by their Windows names; they keep the Windows
+// meaning and results. The POSIX implementation lives in src/toolkit/posix/.
+namespace tk {
+
+// IsOS question: does this 32-bit program run on a 64-bit operating system?
+constexpr int OS_WOW6432 = 30;
+
+constexpr int SW_SHOWNORMAL = 1;
+
+// ShellExecuteA results at or below 32 are errors; these are the ones it reports.
+constexpr std::intptr_t SE_ERR_FNF = 2;
+constexpr std::intptr_t SE_ERR_PNF = 3;
+constexpr std::intptr_t SE_ERR_ACCESSDENIED = 5;
+constexpr std::intptr_t SE_ERR_OOM = 8;
+constexpr std::intptr_t ERROR_BAD_FORMAT = 11;
+constexpr std::intptr_t SE_ERR_NOASSOC = 31;
+
+// Answers only OS_WOW6432; every other question is answered false.
+bool IsOS(int question) noexcept;
+
+// The word size of the operating system itself, whatever the word size of this program.
+bool Is64BitOperatingSystem() noexcept;
+
+// Full path of the running program's executable file; empty when it cannot be found.
+std::string ExecutableFileName();
+
+// Writes the user's private temporary folder, ending in "/", and returns its length without
+// the terminating NUL. When the buffer is too small, returns the size needed including the NUL
+// and leaves the buffer alone. Returns 0 when there is no private folder to offer.
+unsigned GetTempPathA(unsigned bufferLength, char* buffer) noexcept;
+
+// Copies a regular file; the copy keeps the source's permission bits, capped at 0755.
+bool CopyFileA(const char* existingFile, const char* newFile, bool failIfExists) noexcept;
+
+void Sleep(unsigned milliseconds) noexcept;
+
+// Starts a program without a shell and without waiting for it. Verbs: null or "open" start it
+// as the user, "runas" with administrator rights. Returns a value above 32 once the program
+// runs, one of the error codes above otherwise.
+std::intptr_t ShellExecuteA(std::uintptr_t owner, const char* verb, const char* file,
+                            const char* parameters, const char* directory, int showCommand) noexcept;
+
+} // namespace tk

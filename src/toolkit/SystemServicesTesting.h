@@ -1,0 +1,24 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+// Test seams of the operating-system services. Only code can set them: the program reads no
+// input that reaches them. std::nullopt restores the real answer.
+namespace tk::testing {
+
+// What ExecutableFileName answers, so a test chooses the program's folder.
+void SetExecutableFileName(std::optional<std::string> fileName);
+
+// The word sizes that Is64BitOperatingSystem and IsOS see.
+void SetOperatingSystem64Bit(std::optional<bool> is64Bit);
+void SetProgram64Bit(std::optional<bool> is64Bit);
+
+// What ShellExecuteA's "runas" decision sees: whether the user is root, and where pkexec lives.
+struct ElevationProbe {
+    bool isRoot = false;
+    std::string pkexecPath;
+};
+void SetElevationProbe(std::optional<ElevationProbe> probe);
+
+} // namespace tk::testing

@@ -1,0 +1,47 @@
+#pragma once
+// Test seams. None of them is reachable from the program's inputs: only code can use them.
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "toolkit/Types.h"
+
+namespace tk {
+
+class TBitmap;
+class TWinControl;
+
+bool GetCursorPos(TPoint* point);
+
+namespace testing {
+
+// What GetCursorPos answers; none returns to the real pointer.
+void SetCursorPos(std::optional<TPoint> pos);
+// Sets the pointer position and runs the check a real pointer move runs.
+void MovePointer(TPoint pos);
+
+struct TMessageBoxRequest {
+  std::string Text;
+  std::string Caption;
+  unsigned Flags = 0;
+};
+// Answers message boxes without showing them; each request is recorded. None shows them again.
+void SetMessageBoxResponder(std::function<int(const TMessageBoxRequest&)> responder);
+const std::vector<TMessageBoxRequest>& MessageBoxRequests();
+void ClearMessageBoxRequests();
+
+// Screen size that Screen reports; none returns to the real screen.
+void SetScreenSize(std::optional<TPoint> size);
+
+// Runs the event loop (idle included) until the condition holds or the time is up; answers
+// whether the condition held.
+bool RunUntil(const std::function<bool()>& condition, int timeoutMs);
+void RunFor(int ms);
+
+// The control's window as it is painted now, children included.
+void GrabControl(TWinControl* control, TBitmap& out);
+
+}  // namespace testing
+}  // namespace tk

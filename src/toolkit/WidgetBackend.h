@@ -1,0 +1,44 @@
+#pragma once
+// The outbound seam: what a windowed control asks of its window. The Qt side implements it;
+// platform-neutral toolkit code sees only this interface.
+
+#include <string>
+
+#include "toolkit/Types.h"
+
+namespace tk {
+
+class TFont;
+class TWinControl;
+
+class TWidgetBackend {
+ public:
+  explicit TWidgetBackend(TWinControl* control) : FControl(control) {}
+  virtual ~TWidgetBackend() = default;
+  TWidgetBackend(const TWidgetBackend&) = delete;
+  TWidgetBackend& operator=(const TWidgetBackend&) = delete;
+  TWinControl* Control() const { return FControl; }
+
+  // Puts the window inside the parent's client area; none detaches it.
+  virtual void SetParentBackend(TWidgetBackend* parent) = 0;
+  virtual void SetGeometry(const TRect& bounds) = 0;
+  virtual void SetVisible(bool visible) = 0;
+  virtual void SetEnabled(bool enabled) = 0;
+  virtual void SetText(const std::string& text) = 0;
+  virtual void SetFont(const TFont& font) = 0;
+  virtual void SetColor(TColor color) = 0;
+  virtual void Invalidate(const TRect& clientRect) = 0;
+  virtual void Repaint() = 0;
+  virtual void Raise() = 0;
+  virtual void Lower() = 0;
+  virtual void SetFocus() = 0;
+  virtual bool HasFocus() const = 0;
+  // Keyboard focus order follows the given windows, first to last.
+  virtual void PlaceInTabOrderAfter(TWidgetBackend* previous) = 0;
+  virtual TPoint ClientOrigin() const = 0;
+
+ private:
+  TWinControl* FControl;
+};
+
+}  // namespace tk

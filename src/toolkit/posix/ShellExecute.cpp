@@ -1,0 +1,183 @@
+// Implemented: ShellExecuteA for programs: verbs null/"open" (start as the user) and "runas"
+//   (through pkexec at its fixed system path when the user is not root and it is installed,
+//   else directly); no shell is involved, the working folder is set, the parameters are one
+//   argument; returns once the program runs, never waits for it and leaves no zombie.
+// Missing: file associations and other verbs (SE_ERR_NOASSOC); relative file names, which
+//   would be searched for (SE_ERR_FNF); splitting of the parameters into several arguments;
+//   the owner window and the show command; pkexec itself picks the elevated program's
+//   working folder.
+#include "toolkit/SystemServices.h"
+#include "toolkit/SystemServicesTesting.h"
+
+#include "toolkit/posix/FileDescriptor.h"
+
+#include <cerrno>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace tk {
+
+namespace {
+
+using posix::FileDescriptor;
+
+// Any result above 32 means the program runs; the value itself carries nothing.
+constexpr std::intptr_t Started = 33;
+
+std::optional<testing::ElevationProbe> elevationProbeOverride;
+
+testing::ElevationProbe CurrentElevation()
+{
+    if (elevationProbeOverride)
+        return *elevationProbeOverride;
+    return {geteuid() == 0, "/usr/bin/pkexec"};
+}
+
+// Verbs are compared as the shell compares them, without regard to case.
+bool EqualsIgnoringCase(std::string_view a, std::string_view b)
+{
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    if (a.size() != b.size())
+        return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        if (lower(a[i]) != lower(b[i]))
+            return false;
+    }
+    return true;
+}
+
+std::vector<std::string> CommandLine(bool elevate, const char* file, const char* parameters)
+{
+    std::vector<std::string> arguments;
+    if (elevate) {
+        const testing::ElevationProbe probe = CurrentElevation();
+        if (!probe.isRoot && !probe.pkexecPath.empty() && access(probe.pkexecPath.c_str(), X_OK) == 0)
+            arguments.push_back(probe.pkexecPath);
+    }
+    arguments.emplace_back(file);
+    if (parameters != nullptr && parameters[0] != '\0')
+        arguments.emplace_back(parameters);
+    return arguments;
+}
+
+// What the started process sends back through the pipe when it cannot run the program.
+struct StartFailure {
+    bool changingFolder;
+    int error;
+};
+
+std::intptr_t ErrorCode(const StartFailure& failure)
+{
+    if (failure.changingFolder)
+        return SE_ERR_PNF;
+    switch (failure.error) {
+    case ENOENT:
+    case ENOTDIR:
+        return SE_ERR_FNF;
+    case EACCES:
+    case EPERM:
+        return SE_ERR_ACCESSDENIED;
+    case ENOMEM:
+    case EAGAIN:
+        return SE_ERR_OOM;
+    default:
+        return ERROR_BAD_FORMAT;
+    }
+}
+
+// Runs in the forked children, where only async-signal-safe calls are allowed.
+[[noreturn]] void Fail(int reportFd, bool changingFolder)
+{
+    const StartFailure failure{changingFolder, errno};
+    [[maybe_unused]] const ssize_t sent = write(reportFd, &failure, sizeof failure);
+    _exit(127);
+}
+
+[[noreturn]] void RunProgram(char* const* argv, const char* directory, int reportFd)
+{
+    sigset_t none;
+    sigemptyset(&none);
+    sigprocmask(SIG_SETMASK, &none, nullptr);
+    if (directory != nullptr && chdir(directory) != 0)
+        Fail(reportFd, true);
+    execv(argv[0], argv);
+    Fail(reportFd, false);
+}
+
+// Double fork: the program becomes the child of init, so nobody has to reap it; the
+// intermediate child is reaped here at once. The report pipe closes on a successful exec.
+std::intptr_t StartDetached(const std::vector<std::string>& arguments, const char* directory)
+{
+    std::vector<char*> argv;
+    for (const std::string& argument : arguments)
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+
+    int pipeEnds[2];
+    if (pipe2(pipeEnds, O_CLOEXEC) != 0)
+        return SE_ERR_OOM;
+    FileDescriptor reportReader(pipeEnds[0]);
+    FileDescriptor reportWriter(pipeEnds[1]);
+
+    const pid_t intermediate = fork();
+    if (intermediate < 0)
+        return SE_ERR_OOM;
+    if (intermediate == 0) {
+        const pid_t program = fork();
+        if (program < 0)
+            Fail(reportWriter.Get(), false);
+        if (program == 0)
+            RunProgram(argv.data(), directory, reportWriter.Get());
+        _exit(0);
+    }
+    reportWriter.Close();
+    while (waitpid(intermediate, nullptr, 0) < 0 && errno == EINTR) {
+    }
+
+    StartFailure failure{};
+    ssize_t got;
+    while ((got = read(reportReader.Get(), &failure, sizeof failure)) < 0 && errno == EINTR) {
+    }
+    if (got == 0)
+        return Started;
+    return got == sizeof failure ? ErrorCode(failure) : SE_ERR_OOM;
+}
+
+} // namespace
+
+std::intptr_t ShellExecuteA(std::uintptr_t, const char* verb, const char* file, const char* parameters,
+                            const char* directory, int) noexcept
+{
+    try {
+        const std::string_view action = verb != nullptr ? verb : "";
+        const bool elevate = EqualsIgnoringCase(action, "runas");
+        if (!elevate && !action.empty() && !EqualsIgnoringCase(action, "open"))
+            return SE_ERR_NOASSOC;
+        // Only an absolute name is run, so no search path or folder decides which file it is,
+        // and pkexec gets the same file as a direct start would.
+        if (file == nullptr || file[0] != '/' || access(file, F_OK) != 0)
+            return SE_ERR_FNF;
+        const char* folder = directory != nullptr && directory[0] != '\0' ? directory : nullptr;
+        return StartDetached(CommandLine(elevate, file, parameters), folder);
+    } catch (...) {
+        return SE_ERR_OOM;
+    }
+}
+
+namespace testing {
+
+void SetElevationProbe(std::optional<ElevationProbe> probe)
+{
+    elevationProbeOverride = std::move(probe);
+}
+
+} // namespace testing
+
+} // namespace tk

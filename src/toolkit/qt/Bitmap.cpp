@@ -1,0 +1,105 @@
+// Bitmap on a QImage in Format_RGB32.
+// Implemented: size changes keeping the overlap, row access, canvas, deep-copy Assign and
+//   Clone, nearest-pixel scaled drawing, loading stored BMP data.
+// Missing: pixel formats other than 32-bit, transparent drawing (a transparent bitmap draws
+//   opaque), change notification for drawing through the canvas.
+
+#include "toolkit/Bitmap.h"
+
+#include <QImage>
+#include <algorithm>
+#include <bit>
+#include <climits>
+#include <cstring>
+#include <string>
+
+#include "toolkit/Canvas.h"
+#include "toolkit/qt/BitmapImage.h"
+#include "toolkit/qt/CanvasDraw.h"
+#include "toolkit/qt/CanvasSurface.h"
+
+namespace tk {
+
+// Format_RGB32 keeps blue, green, red, unused in memory only on little-endian machines.
+static_assert(std::endian::native == std::endian::little);
+
+namespace {
+void CheckRow(int y, int height) {
+  if (y < 0 || y >= height)
+    throw Exception("Scan line " + std::to_string(y) + " is outside the bitmap of height " + std::to_string(height));
+}
+}  // namespace
+
+TBitmap::TBitmap() : FImage(std::make_unique<TBitmapImage>()), FCanvas(std::make_unique<TCanvas>()) { Rebind(); }
+
+TBitmap::~TBitmap() = default;
+
+int TBitmap::Width() const { return FImage->Image.width(); }
+int TBitmap::Height() const { return FImage->Image.height(); }
+void TBitmap::SetWidth(int w) { SetSize(w, Height()); }
+void TBitmap::SetHeight(int h) { SetSize(Width(), h); }
+
+void TBitmap::SetSize(int w, int h) {
+  w = std::max(w, 0);
+  h = std::max(h, 0);
+  if (w == Width() && h == Height()) return;
+  QImage resized;
+  if (w > 0 && h > 0) {
+    resized = QImage(w, h, QImage::Format_RGB32);
+    if (resized.isNull())
+      throw Exception("Not enough memory for a bitmap of " + std::to_string(w) + " x " + std::to_string(h));
+    resized.fill(Qt::black);
+    const QImage& old = FImage->Image;
+    const int rows = std::min(h, old.height());
+    const std::size_t bytes = std::size_t(std::min(w, old.width())) * 4;
+    for (int y = 0; y < rows; ++y) std::memcpy(resized.scanLine(y), old.constScanLine(y), bytes);
+  }
+  FImage->Image = resized;
+  Rebind();
+  Changed();
+}
+
+std::uint8_t* TBitmap::ScanLine(int y) {
+  CheckRow(y, Height());
+  return FImage->Image.scanLine(y);
+}
+
+const std::uint8_t* TBitmap::ScanLine(int y) const {
+  CheckRow(y, Height());
+  return FImage->Image.constScanLine(y);
+}
+
+TCanvas* TBitmap::Canvas() { return FCanvas.get(); }
+
+void TBitmap::Assign(const TBitmap& other) {
+  if (&other == this) return;
+  FImage->Image = other.FImage->Image.copy();
+  Rebind();
+  Changed();
+}
+
+void TBitmap::Draw(TCanvas& canvas, const TRect& dest) const { DrawImage(canvas, dest, FImage->Image, false); }
+
+void TBitmap::LoadFromBytes(const std::vector<std::uint8_t>& data) {
+  QImage loaded;
+  if (data.size() > INT_MAX || !loaded.loadFromData(data.data(), static_cast<int>(data.size()), "BMP"))
+    throw Exception("Bitmap data is not a readable BMP image (" + std::to_string(data.size()) + " bytes)");
+  FImage->Image = loaded.convertToFormat(QImage::Format_RGB32);
+  Rebind();
+  Changed();
+}
+
+std::unique_ptr<TGraphic> TBitmap::Clone() const {
+  auto copy = std::make_unique<TBitmap>();
+  copy->Assign(*this);
+  copy->SetTransparent(Transparent());
+  return copy;
+}
+
+// The canvas keeps its own copy of the surface, so it must hear of every new image.
+void TBitmap::Rebind() {
+  const TCanvasSurface surface{&FImage->Image, QPoint(0, 0), FImage->Image.rect()};
+  FCanvas->BindSurface(&surface);
+}
+
+}  // namespace tk

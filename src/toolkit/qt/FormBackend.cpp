@@ -1,0 +1,260 @@
+// Implemented: a form as a top-level window with an optional menu bar above a custom-painted
+// client area; outer-frame geometry, first-show placement and window state; close requests,
+// activation and window-system resizes reported back to the form; border styles, stay-on-top;
+// the menu bar mirroring the form's main menu.
+// Missing: MDI, docking, scaling of a form designed at another pixel density.
+#include <QCloseEvent>
+#include <QMenuBar>
+#include <QPointer>
+#include <QTimer>
+#include <functional>
+#include <optional>
+
+#include "toolkit/Form.h"
+#include "toolkit/Menus.h"
+#include "toolkit/qt/MenuBarMirror.h"
+#include "toolkit/qt/PaintWidget.h"
+#include "toolkit/qt/QtWidgetBackend.h"
+#include "toolkit/qt/SafeCall.h"
+
+namespace tk {
+
+namespace {
+
+TRect ToTRect(const QRect& r) { return Bounds(r.x(), r.y(), r.width(), r.height()); }
+
+class TClientWidget : public TPaintWidget {
+ public:
+  TClientWidget(TCustomForm* form, QWidget* parent) : TPaintWidget(form, parent), FForm(form) {}
+
+ protected:
+  void resizeEvent(QResizeEvent* e) override {
+    QSize old = e->oldSize();
+    if (old.isValid()) SafeCall([&] { FForm->ClientResized(old.width(), old.height()); });
+  }
+
+ private:
+  TCustomForm* FForm;
+};
+
+class TFormWindow : public QWidget {
+ public:
+  explicit TFormWindow(TCustomForm* form) : FForm(form), FClient(new TClientWidget(form, this)) {
+    setAttribute(Qt::WA_QuitOnClose, false);
+  }
+  TClientWidget* Client() const { return FClient; }
+  QMenuBar* MenuBar() const { return FMenuBar; }
+  void SetMenuBar(QMenuBar* bar) {
+    delete FMenuBar;
+    FMenuBar = bar;
+    if (bar) bar->setParent(this), bar->show();
+    LayoutChildren();
+  }
+  // Called when the window manager moved, resized or changed the state of the window.
+  std::function<void()> OnFrameChanged;
+  int MenuBarHeight() const {
+    if (!FMenuBar) return 0;
+    int h = FMenuBar->heightForWidth(width());
+    return h > 0 ? h : FMenuBar->sizeHint().height();
+  }
+  void LayoutChildren() {
+    int menu = MenuBarHeight();
+    if (FMenuBar) FMenuBar->setGeometry(0, 0, width(), menu);
+    FClient->setGeometry(0, menu, width(), std::max(0, height() - menu));
+  }
+
+ protected:
+  void resizeEvent(QResizeEvent*) override {
+    LayoutChildren();
+    ReportBounds();
+    FrameChanged();
+  }
+  void moveEvent(QMoveEvent*) override {
+    ReportBounds();
+    FrameChanged();
+  }
+  void closeEvent(QCloseEvent* e) override {
+    // The form decides: secondary forms hide, the main form ends the program.
+    e->ignore();
+    SafeCall([&] { FForm->Close(); });
+  }
+  void changeEvent(QEvent* e) override {
+    if (e->type() == QEvent::ActivationChange)
+      SafeCall([&] { FForm->Perform(isActiveWindow() ? CM_ACTIVATE : CM_DEACTIVATE, 0, 0); });
+    if (e->type() == QEvent::WindowStateChange) FForm->UpdateWindowStateFromWindow(CurrentState());
+    QWidget::changeEvent(e);
+    if (e->type() == QEvent::WindowStateChange) FrameChanged();
+  }
+
+ private:
+  TWindowState CurrentState() const {
+    if (windowState() & Qt::WindowMinimized) return wsMinimized;
+    if (windowState() & Qt::WindowMaximized) return wsMaximized;
+    return wsNormal;
+  }
+  void FrameChanged() {
+    if (OnFrameChanged) OnFrameChanged();
+  }
+  void ReportBounds() {
+    if (isVisible()) SafeCall([&] { FForm->UpdateBoundsFromWindow(ToTRect(frameGeometry())); });
+  }
+  TCustomForm* FForm;
+  TClientWidget* FClient;
+  QMenuBar* FMenuBar = nullptr;
+};
+
+class TQtFormBackend : public TQtWidgetBackend, public TFormBackend {
+ public:
+  explicit TQtFormBackend(TCustomForm* form)
+      : TQtWidgetBackend(form, new TFormWindow(form)), FForm(form), FWindow(static_cast<TFormWindow*>(Widget())) {
+    FWindow->setWindowTitle(QString::fromStdString(form->Caption()));
+    SetBorderStyle(form->BorderStyle());
+    SetStayOnTop(form->FormStyle() == fsStayOnTop);
+    SetMenu(form->Menu());
+    FWindow->OnFrameChanged = [this] { ApplyPendingBounds(); };
+    FSettle.setInterval(20);
+    QObject::connect(&FSettle, &QTimer::timeout, [this] { SettleTick(); });
+  }
+
+  QWidget* ClientWidget() const override { return FWindow->Client(); }
+
+  void SetParentBackend(TWidgetBackend*) override {}
+
+  void SetGeometry(const TRect& b) override {
+    // Left/Top/Width/Height describe the outer frame; Qt sizes the inside.
+    QSize extra = FWindow->frameGeometry().size() - FWindow->geometry().size();
+    // Before the window manager has framed the window the frame is unknown: the bounds are
+    // applied again once it is known (a window shown maximised gets there when restored).
+    FPendingBounds = extra.isNull() ? std::optional<TRect>(b) : std::nullopt;
+    FPendingExtra = extra;
+    ApplyGeometry(b, extra);
+  }
+
+  void ApplyGeometry(const TRect& b, QSize extra) {
+    FWindow->move(b.Left, b.Top);
+    FWindow->resize(std::max(0, b.Width() - extra.width()), std::max(0, b.Height() - extra.height()));
+    FWindow->LayoutChildren();
+  }
+
+  void SetVisible(bool visible) override {
+    if (visible)
+      ShowWindow(FForm->WindowState());
+    else
+      FWindow->hide();
+  }
+
+  void SetText(const std::string& text) override { FWindow->setWindowTitle(QString::fromStdString(text)); }
+
+  void SetMenu(TMainMenu* menu) override {
+    FMirror.reset();
+    FWindow->SetMenuBar(nullptr);
+    if (!menu) return;
+    auto* bar = new QMenuBar;
+    FWindow->SetMenuBar(bar);
+    FMirror = std::make_unique<TMenuBarMirror>(menu, bar, [this] { FWindow->LayoutChildren(); });
+  }
+
+  void SetBorderStyle(TFormBorderStyle style) override {
+    Qt::WindowFlags flags = Qt::Window;
+    switch (style) {
+      case bsNone:
+        flags |= Qt::FramelessWindowHint;
+        break;
+      case bsDialog:
+        flags = Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+        break;
+      case bsToolWindow:
+      case bsSizeToolWin:
+        flags = Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+        break;
+      default:
+        break;
+    }
+    if (FWindow->windowFlags().testFlag(Qt::WindowStaysOnTopHint)) flags |= Qt::WindowStaysOnTopHint;
+    ApplyFlags(flags);
+    FFixedSize = style == bsSingle || style == bsDialog || style == bsToolWindow;
+  }
+
+  void SetStayOnTop(bool onTop) override {
+    Qt::WindowFlags flags = FWindow->windowFlags();
+    flags.setFlag(Qt::WindowStaysOnTopHint, onTop);
+    ApplyFlags(flags);
+  }
+
+  void ShowWindow(TWindowState state) override {
+    if (!FShownOnce) {
+      FShownOnce = true;
+      TRect b = FForm->InitialBounds();
+      SetGeometry(b);
+    }
+    if (FFixedSize) FWindow->setFixedSize(FWindow->size());
+    switch (state) {
+      case wsMaximized:
+        FWindow->showMaximized();
+        break;
+      case wsMinimized:
+        FWindow->showMinimized();
+        break;
+      default:
+        FWindow->showNormal();
+        break;
+    }
+  }
+
+  int ClientWidth() const override { return FWindow->Client()->width(); }
+  int ClientHeight() const override { return FWindow->Client()->height(); }
+  int MenuBarHeight() const override { return FWindow->MenuBarHeight(); }
+
+  void ActivateWindow() override {
+    FWindow->raise();
+    FWindow->activateWindow();
+  }
+
+ private:
+  // The window manager reports a window's frame extents only after it has framed the window,
+  // and again, without any event that reaches the widget, when it restores a maximised window
+  // (whose frame is thinner). So once the window is in its normal state the extents are watched
+  // for a short while, and the outer bounds applied again with each new value.
+  void ApplyPendingBounds() {
+    if (!FPendingBounds || !FWindow->isVisible() || FWindow->windowState() != Qt::WindowNoState) return;
+    QSize extra = FWindow->frameGeometry().size() - FWindow->geometry().size();
+    if (extra.isNull()) return;
+    if (!FSettle.isActive()) {
+      FSettleTicks = 0;
+      FSettle.start();
+    }
+    if (extra == FPendingExtra) return;
+    FPendingExtra = extra;
+    ApplyGeometry(*FPendingBounds, extra);
+  }
+
+  void SettleTick() {
+    ApplyPendingBounds();
+    if (++FSettleTicks < 25) return;
+    FSettle.stop();
+    FPendingBounds.reset();
+  }
+
+  void ApplyFlags(Qt::WindowFlags flags) {
+    if (flags == FWindow->windowFlags()) return;
+    bool visible = FWindow->isVisible();
+    FWindow->setWindowFlags(flags);
+    if (visible) FWindow->show();
+  }
+
+  TCustomForm* FForm;
+  TFormWindow* FWindow;
+  std::unique_ptr<TMenuBarMirror> FMirror;
+  std::optional<TRect> FPendingBounds;
+  QSize FPendingExtra;
+  QTimer FSettle;
+  int FSettleTicks = 0;
+  bool FShownOnce = false;
+  bool FFixedSize = false;
+};
+
+}  // namespace
+
+std::unique_ptr<TWidgetBackend> CreateFormBackend(TCustomForm* form) { return std::make_unique<TQtFormBackend>(form); }
+
+}  // namespace tk

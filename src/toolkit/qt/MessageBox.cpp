@@ -1,0 +1,91 @@
+// Implemented: message boxes with the usual button sets, icons, default button and stay-on-top;
+// a test responder that answers them without showing anything.
+// Missing: help buttons, task-modal and service flags.
+#include <QMessageBox>
+#include <vector>
+
+#include "toolkit/Dialogs.h"
+#include "toolkit/Testing.h"
+
+namespace tk {
+
+namespace {
+
+struct TResponder {
+  std::function<int(const testing::TMessageBoxRequest&)> Answer;
+  std::vector<testing::TMessageBoxRequest> Requests;
+};
+TResponder& Responder() {
+  static TResponder responder;
+  return responder;
+}
+
+struct TButtonChoice {
+  QMessageBox::StandardButton Button;
+  int Id;
+};
+
+std::vector<TButtonChoice> ButtonsFor(unsigned flags) {
+  switch (flags & 0xF) {
+    case MB_OKCANCEL:
+      return {{QMessageBox::Ok, IDOK}, {QMessageBox::Cancel, IDCANCEL}};
+    case MB_ABORTRETRYIGNORE:
+      return {{QMessageBox::Abort, IDABORT}, {QMessageBox::Retry, IDRETRY}, {QMessageBox::Ignore, IDIGNORE}};
+    case MB_YESNOCANCEL:
+      return {{QMessageBox::Yes, IDYES}, {QMessageBox::No, IDNO}, {QMessageBox::Cancel, IDCANCEL}};
+    case MB_YESNO:
+      return {{QMessageBox::Yes, IDYES}, {QMessageBox::No, IDNO}};
+    case MB_RETRYCANCEL:
+      return {{QMessageBox::Retry, IDRETRY}, {QMessageBox::Cancel, IDCANCEL}};
+    default:
+      return {{QMessageBox::Ok, IDOK}};
+  }
+}
+
+QMessageBox::Icon IconFor(unsigned flags) {
+  switch (flags & 0xF0) {
+    case MB_ICONHAND:
+      return QMessageBox::Critical;
+    case MB_ICONQUESTION:
+      return QMessageBox::Question;
+    case MB_ICONEXCLAMATION:
+      return QMessageBox::Warning;
+    case MB_ICONASTERISK:
+      return QMessageBox::Information;
+    default:
+      return QMessageBox::NoIcon;
+  }
+}
+
+}  // namespace
+
+int MessageBox(const std::string& text, const std::string& caption, unsigned flags) {
+  if (Responder().Answer) {
+    testing::TMessageBoxRequest request{text, caption, flags};
+    Responder().Requests.push_back(request);
+    return Responder().Answer(request);
+  }
+  std::vector<TButtonChoice> buttons = ButtonsFor(flags);
+  QMessageBox box(IconFor(flags), QString::fromStdString(caption), QString::fromStdString(text));
+  for (const TButtonChoice& b : buttons) box.addButton(b.Button);
+  std::size_t defaultIndex = (flags & 0xF00) >> 8;
+  if (defaultIndex < buttons.size()) box.setDefaultButton(buttons[defaultIndex].Button);
+  if (flags & (MB_TOPMOST | MB_SYSTEMMODAL)) box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+  int clicked = box.exec();
+  for (const TButtonChoice& b : buttons)
+    if (b.Button == clicked) return b.Id;
+  // Closed from the title bar: the answer the cancel button would give, else the only button's.
+  for (const TButtonChoice& b : buttons)
+    if (b.Id == IDCANCEL) return IDCANCEL;
+  return buttons.size() == 1 ? buttons[0].Id : IDCANCEL;
+}
+
+namespace testing {
+void SetMessageBoxResponder(std::function<int(const TMessageBoxRequest&)> responder) {
+  Responder().Answer = std::move(responder);
+}
+const std::vector<TMessageBoxRequest>& MessageBoxRequests() { return Responder().Requests; }
+void ClearMessageBoxRequests() { Responder().Requests.clear(); }
+}  // namespace testing
+
+}  // namespace tk

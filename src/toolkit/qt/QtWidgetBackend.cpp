@@ -1,0 +1,101 @@
+// Implemented: parenting, geometry, visibility, enabled state, font, invalidation, synchronous
+// repaint, stacking, focus and tab order of a control's widget; the widget-to-control lookup.
+// Missing: cursors and tooltips (hints are stored by the control but not shown).
+#include "toolkit/qt/QtWidgetBackend.h"
+
+#include "toolkit/WinControl.h"
+#include "toolkit/qt/FontSubstitution.h"
+
+namespace tk {
+
+namespace {
+constexpr const char* kControlProperty = "tkControl";
+}
+
+TQtWidgetBackend::TQtWidgetBackend(TWinControl* control, QWidget* widget)
+    : TWidgetBackend(control), FWidget(widget) {
+  FWidget->setProperty(kControlProperty, QVariant::fromValue(static_cast<void*>(control)));
+}
+
+TQtWidgetBackend::~TQtWidgetBackend() {
+  // The toolkit frees its windows itself; Qt must never free one behind its back, so the widget
+  // leaves its Qt parent before it goes.
+  if (FWidget) {
+    FWidget->setProperty(kControlProperty, QVariant());
+    FWidget->hide();
+    FWidget->setParent(nullptr);
+    delete FWidget.data();
+  }
+}
+
+TWinControl* ControlOfWidget(const QWidget* widget) {
+  for (const QWidget* w = widget; w; w = w->parentWidget()) {
+    QVariant v = w->property(kControlProperty);
+    if (v.isValid()) return static_cast<TWinControl*>(v.value<void*>());
+  }
+  return nullptr;
+}
+
+TQtWidgetBackend* QtBackendOf(const TWinControl* control) {
+  return control ? static_cast<TQtWidgetBackend*>(control->Backend()) : nullptr;
+}
+
+QColor ToQColor(TColor color) {
+  TColor c = ColorToRGB(color);
+  return QColor(GetRValue(c), GetGValue(c), GetBValue(c));
+}
+
+void TQtWidgetBackend::SetParentBackend(TWidgetBackend* parent) {
+  auto* qtParent = static_cast<TQtWidgetBackend*>(parent);
+  FWidget->setParent(qtParent ? qtParent->ClientWidget() : nullptr);
+  SetGeometry(Control()->BoundsRect());
+  FWidget->setVisible(qtParent && Control()->Visible());
+}
+
+void TQtWidgetBackend::SetGeometry(const TRect& b) { FWidget->setGeometry(b.Left, b.Top, b.Width(), b.Height()); }
+
+void TQtWidgetBackend::SetVisible(bool visible) {
+  // A child without a parent window would pop up as a window of its own.
+  if (FWidget->parentWidget() || !visible) FWidget->setVisible(visible);
+}
+
+void TQtWidgetBackend::SetEnabled(bool enabled) { FWidget->setEnabled(enabled); }
+
+void TQtWidgetBackend::SetText(const std::string&) {}
+
+void TQtWidgetBackend::SetFont(const TFont& font) {
+  QFont f = MakeQFont(font);
+  FWidget->setFont(f);
+  QPalette p = FWidget->palette();
+  p.setColor(QPalette::WindowText, ToQColor(font.Color()));
+  p.setColor(QPalette::ButtonText, ToQColor(font.Color()));
+  p.setColor(QPalette::Text, ToQColor(font.Color()));
+  FWidget->setPalette(p);
+}
+
+void TQtWidgetBackend::SetColor(TColor) { ClientWidget()->update(); }
+
+void TQtWidgetBackend::Invalidate(const TRect& r) { ClientWidget()->update(r.Left, r.Top, r.Width(), r.Height()); }
+
+void TQtWidgetBackend::Repaint() { ClientWidget()->repaint(); }
+
+void TQtWidgetBackend::Raise() { FWidget->raise(); }
+
+void TQtWidgetBackend::Lower() { FWidget->lower(); }
+
+void TQtWidgetBackend::SetFocus() { FWidget->setFocus(Qt::OtherFocusReason); }
+
+bool TQtWidgetBackend::HasFocus() const { return FWidget->hasFocus(); }
+
+void TQtWidgetBackend::PlaceInTabOrderAfter(TWidgetBackend* previous) {
+  auto* prev = static_cast<TQtWidgetBackend*>(previous);
+  if (prev && prev->FWidget && prev->FWidget->window() == FWidget->window())
+    QWidget::setTabOrder(prev->FWidget, FWidget);
+}
+
+TPoint TQtWidgetBackend::ClientOrigin() const {
+  QPoint p = ClientWidget()->mapToGlobal(QPoint(0, 0));
+  return {p.x(), p.y()};
+}
+
+}  // namespace tk

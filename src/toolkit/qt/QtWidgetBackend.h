@@ -1,0 +1,44 @@
+#pragma once
+#include <QPointer>
+#include <QWidget>
+
+#include "toolkit/WidgetBackend.h"
+
+namespace tk {
+
+// A control's window as one Qt widget. Subclasses pick the widget and override what differs.
+class TQtWidgetBackend : public TWidgetBackend {
+ public:
+  TQtWidgetBackend(TWinControl* control, QWidget* widget);
+  ~TQtWidgetBackend() override;
+
+  QWidget* Widget() const { return FWidget; }
+  // Where child windows go; the client coordinates of the control refer to it.
+  virtual QWidget* ClientWidget() const { return FWidget; }
+
+  void SetParentBackend(TWidgetBackend* parent) override;
+  void SetGeometry(const TRect& bounds) override;
+  void SetVisible(bool visible) override;
+  void SetEnabled(bool enabled) override;
+  void SetText(const std::string& text) override;
+  void SetFont(const TFont& font) override;
+  void SetColor(TColor color) override;
+  void Invalidate(const TRect& clientRect) override;
+  void Repaint() override;
+  void Raise() override;
+  void Lower() override;
+  void SetFocus() override;
+  bool HasFocus() const override;
+  void PlaceInTabOrderAfter(TWidgetBackend* previous) override;
+  TPoint ClientOrigin() const override;
+
+ private:
+  QPointer<QWidget> FWidget;
+};
+
+// The control a widget of ours (or one inside it) belongs to, or none.
+TWinControl* ControlOfWidget(const QWidget* widget);
+TQtWidgetBackend* QtBackendOf(const TWinControl* control);
+QColor ToQColor(TColor color);
+
+}  // namespace tk

@@ -1,0 +1,112 @@
+#include "TestSupport.h"
+
+#include "toolkit/SystemServices.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class CopyFile : public ::testing::Test {
+protected:
+    ScratchFolder Scratch;
+    std::string Source = Scratch / "source";
+    std::string Destination = Scratch / "destination";
+};
+
+struct ModeCase {
+    const char* name;
+    unsigned sourceMode;
+    unsigned copyMode;
+};
+
+class CopyFileMode : public CopyFile, public ::testing::WithParamInterface<ModeCase> {
+};
+
+TEST_P(CopyFileMode, CopyKeepsTheProgramBitsButNeverSetIdOrWriteForOthers)
+{
+    WriteFile(Source, "#!/bin/sh\n", GetParam().sourceMode);
+
+    ASSERT_TRUE(tk::CopyFileA(Source.c_str(), Destination.c_str(), false));
+
+    EXPECT_EQ(ReadFile(Destination), "#!/bin/sh\n");
+    EXPECT_EQ(ModeOf(Destination), GetParam().copyMode);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, CopyFileMode,
+                         ::testing::Values(ModeCase{"Program0755", 0755, 0755}, ModeCase{"Private0700", 0700, 0700},
+                                           ModeCase{"Data0644", 0644, 0644}, ModeCase{"SetUid4755", 04755, 0755},
+                                           ModeCase{"SetGid2750", 02750, 0750}, ModeCase{"Open0777", 0777, 0755}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CopyFile, OverwritesAnExistingFileUnlessAskedNotTo)
+{
+    WriteFile(Source, "new", 0755);
+    WriteFile(Destination, "old content", 0600);
+
+    EXPECT_FALSE(tk::CopyFileA(Source.c_str(), Destination.c_str(), true));
+    EXPECT_EQ(ReadFile(Destination), "old content");
+
+    EXPECT_TRUE(tk::CopyFileA(Source.c_str(), Destination.c_str(), false));
+    EXPECT_EQ(ReadFile(Destination), "new");
+    EXPECT_EQ(ModeOf(Destination), 0755u);
+}
+
+TEST_F(CopyFile, CopiesContentLargerThanOneBufferExactly)
+{
+    std::string content;
+    for (unsigned i = 0; i < 300000; ++i)
+        content += static_cast<char>(i * 7919u % 251);
+    WriteFile(Source, content, 0755);
+
+    ASSERT_TRUE(tk::CopyFileA(Source.c_str(), Destination.c_str(), false));
+    EXPECT_EQ(ReadFile(Destination), content);
+}
+
+TEST_F(CopyFile, UnusableSourceFailsAndLeavesTheDestinationAlone)
+{
+    WriteFile(Destination, "earlier copy", 0755);
+    const std::string folder = Scratch / "folder";
+    MakeFolder(folder, 0755);
+
+    EXPECT_FALSE(tk::CopyFileA((Scratch / "missing").c_str(), Destination.c_str(), false));
+    EXPECT_FALSE(tk::CopyFileA(folder.c_str(), Destination.c_str(), false));
+    EXPECT_EQ(ReadFile(Destination), "earlier copy");
+
+    const std::string fresh = Scratch / "fresh";
+    EXPECT_FALSE(tk::CopyFileA((Scratch / "missing").c_str(), fresh.c_str(), false));
+    EXPECT_FALSE(fs::exists(fresh));
+}
+
+TEST_F(CopyFile, LinkAtTheDestinationIsReplacedAndItsTargetLeftAlone)
+{
+    WriteFile(Source, "copy", 0755);
+    const std::string victim = Scratch / "victim";
+    WriteFile(victim, "left alone", 0644);
+    fs::create_symlink(victim, Destination);
+
+    EXPECT_FALSE(tk::CopyFileA(Source.c_str(), Destination.c_str(), true));
+    EXPECT_TRUE(IsSymbolicLink(Destination));
+
+    EXPECT_TRUE(tk::CopyFileA(Source.c_str(), Destination.c_str(), false));
+    EXPECT_FALSE(IsSymbolicLink(Destination));
+    EXPECT_EQ(ReadFile(Destination), "copy");
+    EXPECT_EQ(ReadFile(victim), "left alone");
+    EXPECT_EQ(ModeOf(victim), 0644u);
+}
+
+TEST_F(CopyFile, CopyOntoItselfFailsWithoutLosingTheContent)
+{
+    WriteFile(Source, "precious", 0755);
+    fs::create_hard_link(Source, Destination);
+
+    EXPECT_FALSE(tk::CopyFileA(Source.c_str(), Source.c_str(), false));
+    EXPECT_FALSE(tk::CopyFileA(Source.c_str(), Destination.c_str(), false));
+    EXPECT_EQ(ReadFile(Source), "precious");
+}
+
+} // namespace

@@ -1,0 +1,244 @@
+#include "TestSupport.h"
+
+#include "template/ProtocolLauncher.h"
+#include "toolkit/SystemServicesTesting.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+using tk::testing::ElevationProbe;
+
+namespace {
+
+class ProtocolLauncher : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        MakeFolder(TempBase, 0755);
+        SetVariable("XDG_RUNTIME_DIR", std::nullopt);
+        SetVariable("TMPDIR", TempBase);
+        UseProgramFolder(Scratch / "program");
+        tk::testing::SetOperatingSystem64Bit(true);
+        tk::testing::SetElevationProbe(ElevationProbe{false, Scratch / "no-pkexec"});
+    }
+
+    void UseProgramFolder(const std::string& folder)
+    {
+        ProgramFolder = folder;
+        MakeFolder(ProgramFolder, 0755);
+        tk::testing::SetExecutableFileName(ProgramFolder + "/lumet-s4-setup");
+    }
+
+    void InstallBuilds(const std::string& markerSuffix = "")
+    {
+        WriteFakeProgram(ProgramFolder + "/Protocol64.ex_", "64" + markerSuffix, Record);
+        WriteFakeProgram(ProgramFolder + "/Protocol32.ex_", "32" + markerSuffix, Record);
+    }
+
+    std::string PrivateFolder() const { return TempBase + "/lumet-s4-setup-" + std::to_string(geteuid()); }
+    std::string Copy() const { return PrivateFolder() + "/Protocol.exe"; }
+
+    ScratchFolder Scratch;
+    CurrentFolderGuard CurrentFolder{Scratch.Path()};
+    EnvironmentGuard Environment;
+    SeamGuard Seams;
+    std::string TempBase = Scratch / "tmp";
+    std::string Record = Scratch / "build.record";
+    std::string ProgramFolder;
+};
+
+struct WordSizeCase {
+    const char* name;
+    bool system64Bit;
+    bool program64Bit;
+    const char* expectedBuild;
+};
+
+class ProtocolLauncherBuild : public ProtocolLauncher, public ::testing::WithParamInterface<WordSizeCase> {
+};
+
+TEST_P(ProtocolLauncherBuild, StartsACopyOfTheSystemsBuildWithNoArgumentsInTheProgramFolder)
+{
+    tk::testing::SetOperatingSystem64Bit(GetParam().system64Bit);
+    tk::testing::SetProgram64Bit(GetParam().program64Bit);
+    InstallBuilds();
+
+    LaunchProtocolUtility();
+
+    const auto record = WaitForRecord(Record);
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->marker, GetParam().expectedBuild);
+    EXPECT_EQ(record->program, Copy());
+    EXPECT_TRUE(record->arguments.empty());
+    EXPECT_EQ(record->folder, ProgramFolder);
+    EXPECT_EQ(record->user, std::to_string(geteuid()));
+    EXPECT_EQ(ReadFile(Copy()), ReadFile(ProgramFolder + "/Protocol" + GetParam().expectedBuild + ".ex_"));
+}
+
+INSTANTIATE_TEST_SUITE_P(WordSizes, ProtocolLauncherBuild,
+                         ::testing::Values(WordSizeCase{"System64Program64", true, true, "64"},
+                                           WordSizeCase{"System64Program32", true, false, "64"},
+                                           WordSizeCase{"System32Program32", false, false, "32"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ProtocolLauncher, SecondClickOverwritesTheCopy)
+{
+    InstallBuilds();
+    LaunchProtocolUtility();
+    ASSERT_TRUE(WaitForRecord(Record));
+    fs::remove(Record);
+
+    InstallBuilds(" updated");
+    LaunchProtocolUtility();
+
+    const auto record = WaitForRecord(Record);
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->marker, "64 updated");
+    EXPECT_EQ(ReadFile(Copy()), ReadFile(ProgramFolder + "/Protocol64.ex_"));
+}
+
+TEST_F(ProtocolLauncher, MissingBuildWithoutEarlierCopyStartsNothing)
+{
+    EXPECT_NO_THROW(LaunchProtocolUtility());
+
+    EXPECT_FALSE(fs::exists(fs::symlink_status(Copy())));
+    EXPECT_TRUE(NoRecordAppears(Record));
+}
+
+TEST_F(ProtocolLauncher, MissingBuildStartsTheEarlierCopy)
+{
+    MakeFolder(PrivateFolder(), 0700);
+    WriteFakeProgram(Copy(), "earlier", Record);
+
+    LaunchProtocolUtility();
+
+    const auto record = WaitForRecord(Record);
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->marker, "earlier");
+}
+
+TEST_F(ProtocolLauncher, LinkPlantedAtTheDestinationIsNotFollowed)
+{
+    InstallBuilds();
+    const std::string victim = Scratch / "victim";
+    WriteFile(victim, "left alone", 0644);
+    MakeFolder(PrivateFolder(), 0700);
+    fs::create_symlink(victim, Copy());
+
+    LaunchProtocolUtility();
+
+    const auto record = WaitForRecord(Record);
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->marker, "64");
+    EXPECT_EQ(ReadFile(victim), "left alone");
+    EXPECT_EQ(ModeOf(victim), 0644u);
+    EXPECT_FALSE(IsSymbolicLink(Copy()));
+}
+
+TEST_F(ProtocolLauncher, ShellCharactersInFoldersAreTakenLiterally)
+{
+    UseProgramFolder(Scratch / "program $HOME ;touch hit; 'q' \"d\" `id` & | end");
+    const std::string runtimeFolder = Scratch / "run $(id) ; & | ' \" `touch hit` dir";
+    MakeFolder(runtimeFolder, 0700);
+    SetVariable("XDG_RUNTIME_DIR", runtimeFolder);
+    InstallBuilds();
+
+    LaunchProtocolUtility();
+
+    const auto record = WaitForRecord(Record);
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->marker, "64");
+    EXPECT_EQ(record->program, runtimeFolder + "/Protocol.exe");
+    EXPECT_EQ(record->folder, ProgramFolder);
+    EXPECT_TRUE(record->arguments.empty());
+}
+
+TEST_F(ProtocolLauncher, NonRootUserStartsTheCopyThroughPkexecWithoutArguments)
+{
+    const std::string pkexec = Scratch / "pkexec";
+    const std::string pkexecRecord = Scratch / "pkexec.record";
+    WriteFakeProgram(pkexec, "pkexec", pkexecRecord);
+    tk::testing::SetElevationProbe(ElevationProbe{false, pkexec});
+    InstallBuilds();
+
+    LaunchProtocolUtility();
+
+    const auto record = WaitForRecord(pkexecRecord);
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->arguments, std::vector<std::string>{Copy()});
+    EXPECT_EQ(record->folder, ProgramFolder);
+    EXPECT_FALSE(fs::exists(Record));
+}
+
+// The private folder is refused here: a planted copy inside it must neither run nor be replaced.
+TEST_F(ProtocolLauncher, RefusedTemporaryFolderSkipsCopyAndStart)
+{
+    InstallBuilds();
+    const std::string elsewhere = Scratch / "elsewhere";
+    MakeFolder(elsewhere, 0700);
+    WriteFakeProgram(elsewhere + "/Protocol.exe", "planted", Record);
+    fs::create_directory_symlink(elsewhere, PrivateFolder());
+
+    LaunchProtocolUtility();
+
+    EXPECT_TRUE(NoRecordAppears(Record));
+    EXPECT_NE(ReadFile(elsewhere + "/Protocol.exe").find("planted"), std::string::npos);
+}
+
+// Without a folder of its own the build's name would be relative to the current folder.
+TEST_F(ProtocolLauncher, UnknownProgramFolderSkipsCopyAndStart)
+{
+    InstallBuilds();
+    fs::current_path(ProgramFolder);
+    tk::testing::SetExecutableFileName("lumet-s4-setup");
+
+    LaunchProtocolUtility();
+
+    EXPECT_FALSE(fs::exists(Copy()));
+    EXPECT_TRUE(NoRecordAppears(Record));
+}
+
+struct FolderLengthCase {
+    const char* name;
+    size_t answerLength; // with the trailing "/"
+    bool started;
+};
+
+class ProtocolLauncherFolderLength : public ProtocolLauncher, public ::testing::WithParamInterface<FolderLengthCase> {
+};
+
+// The system's answer has to fit a 260-character buffer with its terminating NUL.
+TEST_P(ProtocolLauncherFolderLength, StartsOnlyWhenTheFolderFitsTheBuffer)
+{
+    const size_t folderLength = GetParam().answerLength - 1;
+    const size_t fill = folderLength - Scratch.Path().size() - 2; // two "/" joining three parts
+    ASSERT_GT(fill, 20u);
+    const std::string runtimeFolder = Scratch / (std::string(fill / 2, 'a') + "/" + std::string(fill - fill / 2, 'b'));
+    ASSERT_EQ(runtimeFolder.size(), folderLength);
+    MakeFolder(runtimeFolder, 0700);
+    SetVariable("XDG_RUNTIME_DIR", runtimeFolder);
+    InstallBuilds();
+
+    LaunchProtocolUtility();
+
+    if (GetParam().started) {
+        const auto record = WaitForRecord(Record);
+        ASSERT_TRUE(record);
+        EXPECT_EQ(record->program, runtimeFolder + "/Protocol.exe");
+    } else {
+        EXPECT_TRUE(NoRecordAppears(Record));
+        EXPECT_FALSE(fs::exists(runtimeFolder + "/Protocol.exe"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Lengths, ProtocolLauncherFolderLength,
+                         ::testing::Values(FolderLengthCase{"Fits259", 259, true},
+                                           FolderLengthCase{"TooLong260", 260, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace

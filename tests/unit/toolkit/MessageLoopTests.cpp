@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "toolkit/Application.h"
+#include "toolkit/CustomControl.h"
+#include "toolkit/Dialogs.h"
+#include "toolkit/Form.h"
+#include "toolkit/Testing.h"
+
+using namespace tk;
+
+namespace {
+
+constexpr unsigned WM_PING = WM_USER + 7;
+constexpr unsigned WM_FAIL = WM_USER + 8;
+
+class TReceiver : public TCustomControl {
+ public:
+  using TCustomControl::TCustomControl;
+  std::vector<LPARAM> Received;
+  void WndProc(TMessage& m) override {
+    if (m.Msg == WM_PING) Received.push_back(m.LParam);
+    if (m.Msg == WM_FAIL) throw Exception("the handler failed");
+    TCustomControl::WndProc(m);
+  }
+};
+
+class MessageLoop : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    tk::testing::ClearMessageBoxRequests();
+    tk::testing::SetMessageBoxResponder([](const tk::testing::TMessageBoxRequest&) { return IDOK; });
+  }
+  void TearDown() override { tk::testing::SetMessageBoxResponder(nullptr); }
+};
+
+TEST_F(MessageLoop, PostedMessagesArriveLaterInOrder) {
+  TForm form(nullptr);
+  auto* receiver = new TReceiver(&form);
+  receiver->SetParent(&form);
+  ASSERT_TRUE(PostMessageA(receiver->Handle(), WM_PING, 0, 1));
+  ASSERT_TRUE(PostMessageA(receiver->Handle(), WM_PING, 0, 2));
+  EXPECT_TRUE(receiver->Received.empty());
+  EXPECT_TRUE(tk::testing::RunUntil([&] { return receiver->Received.size() == 2; }, 2000));
+  EXPECT_EQ(receiver->Received, (std::vector<LPARAM>{1, 2}));
+}
+
+TEST_F(MessageLoop, MessagesToADestroyedWindowAreDropped) {
+  auto* form = new TForm(nullptr);
+  auto* receiver = new TReceiver(form);
+  receiver->SetParent(form);
+  HWND handle = receiver->Handle();
+  ASSERT_TRUE(PostMessageA(handle, WM_PING, 0, 1));
+  delete form;
+  tk::testing::RunFor(50);
+  EXPECT_FALSE(PostMessageA(handle, WM_PING, 0, 2));
+}
+
+TEST_F(MessageLoop, AnErrorInAHandlerIsReportedAndTheLoopGoesOn) {
+  TForm form(nullptr);
+  auto* receiver = new TReceiver(&form);
+  receiver->SetParent(&form);
+  PostMessageA(receiver->Handle(), WM_FAIL, 0, 0);
+  PostMessageA(receiver->Handle(), WM_PING, 0, 9);
+  EXPECT_TRUE(tk::testing::RunUntil([&] { return !receiver->Received.empty(); }, 2000));
+  ASSERT_EQ(tk::testing::MessageBoxRequests().size(), 1u);
+  EXPECT_EQ(tk::testing::MessageBoxRequests()[0].Text, "the handler failed");
+  EXPECT_EQ(tk::testing::MessageBoxRequests()[0].Flags & 0xF0, MB_ICONERROR);
+}
+
+TEST_F(MessageLoop, IdleRunsWhenTheQueueRunsEmptyAndItsErrorsAreReported) {
+  int calls = 0;
+  Application->OnIdle = [&](TObject* sender, bool&) {
+    EXPECT_EQ(sender, Application);
+    if (++calls == 1) throw Exception("idle failed");
+  };
+  EXPECT_TRUE(tk::testing::RunUntil([&] { return calls >= 2; }, 2000));
+  Application->OnIdle = nullptr;
+  ASSERT_FALSE(tk::testing::MessageBoxRequests().empty());
+  EXPECT_EQ(tk::testing::MessageBoxRequests()[0].Text, "idle failed");
+}
+
+TEST_F(MessageLoop, PerformCallsTheWindowProcedureAtOnce) {
+  TForm form(nullptr);
+  TReceiver receiver(&form);
+  receiver.Perform(WM_PING, 0, 5);
+  EXPECT_EQ(receiver.Received, (std::vector<LPARAM>{5}));
+  EXPECT_THROW(receiver.Perform(WM_FAIL, 0, 0), Exception);
+}
+
+}  // namespace

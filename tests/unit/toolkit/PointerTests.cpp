@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "toolkit/CustomControl.h"
+#include "toolkit/Form.h"
+#include "toolkit/GraphicControl.h"
+#include "toolkit/Testing.h"
+
+using namespace tk;
+
+namespace {
+
+std::vector<std::string> gEvents;
+
+// Records the enter and leave notifications it gets, and passes every message on.
+template <typename Base>
+class TWatched : public Base {
+ public:
+  TWatched(TComponent* owner, const std::string& name) : Base(owner) { this->SetName(name); }
+  void WndProc(TMessage& m) override {
+    if (m.Msg == CM_MOUSEENTER) gEvents.push_back("enter " + this->Name());
+    if (m.Msg == CM_MOUSELEAVE) gEvents.push_back("leave " + this->Name());
+    Base::WndProc(m);
+  }
+};
+
+class Pointer : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    tk::testing::SetScreenSize(TPoint{1280, 1024});
+    form = new TWatched<TForm>(nullptr, "Form");
+    form->SetPosition(poDesigned);
+    form->SetBounds(100, 100, 400, 300);
+    panel = new TWatched<TCustomControl>(form, "Panel");
+    panel->SetParent(form);
+    panel->SetBounds(50, 50, 200, 150);
+    spot = new TWatched<TGraphicControl>(form, "Spot");
+    spot->SetParent(panel);
+    spot->SetBounds(10, 10, 30, 30);
+    form->Show();
+    tk::testing::RunUntil([&] { return form->ClientOrigin().X != 0 || form->ClientOrigin().Y != 0; }, 2000);
+    tk::testing::MovePointer({5, 5});  // start outside every window
+    gEvents.clear();
+  }
+  void TearDown() override {
+    delete form;
+    tk::testing::SetCursorPos(std::nullopt);
+    tk::testing::SetScreenSize(std::nullopt);
+  }
+  TPoint Screen(TControl* c, int x, int y) { return c->ClientToScreen({x, y}); }
+
+  TWatched<TForm>* form = nullptr;
+  TWatched<TCustomControl>* panel = nullptr;
+  TWatched<TGraphicControl>* spot = nullptr;
+};
+
+TEST_F(Pointer, MovingFromTheFormOntoAChildIsAChangeLikeAnyOther) {
+  tk::testing::MovePointer(Screen(form, 10, 10));
+  tk::testing::MovePointer(Screen(panel, 100, 100));
+  tk::testing::MovePointer(Screen(spot, 5, 5));
+  tk::testing::MovePointer(Screen(panel, 100, 100));
+  tk::testing::MovePointer({5, 5});
+  EXPECT_EQ(gEvents, (std::vector<std::string>{"enter Form", "leave Form", "enter Panel", "leave Panel", "enter Spot",
+                                               "leave Spot", "enter Panel", "leave Panel"}));
+}
+
+TEST_F(Pointer, MovesWithinOneControlSendNothing) {
+  tk::testing::MovePointer(Screen(spot, 1, 1));
+  gEvents.clear();
+  tk::testing::MovePointer(Screen(spot, 20, 20));
+  tk::testing::MovePointer(Screen(spot, 29, 29));
+  EXPECT_TRUE(gEvents.empty());
+}
+
+TEST_F(Pointer, HiddenAndDisabledControlsAreLookedThrough) {
+  spot->Hide();
+  tk::testing::MovePointer(Screen(panel, 15, 15));
+  panel->SetEnabled(false);
+  tk::testing::MovePointer(Screen(panel, 16, 16));
+  EXPECT_EQ(gEvents, (std::vector<std::string>{"enter Panel", "leave Panel", "enter Form"}));
+}
+
+TEST_F(Pointer, AControlFreedUnderThePointerGetsNoLeave) {
+  tk::testing::MovePointer(Screen(spot, 5, 5));
+  delete spot;
+  spot = nullptr;
+  gEvents.clear();
+  tk::testing::MovePointer(Screen(panel, 100, 100));
+  EXPECT_EQ(gEvents, (std::vector<std::string>{"enter Panel"}));
+}
+
+TEST_F(Pointer, TheIdleCheckNoticesAControlThatAppearedUnderAStillPointer) {
+  tk::testing::MovePointer(Screen(panel, 150, 120));
+  gEvents.clear();
+  auto* late = new TWatched<TGraphicControl>(form, "Late");
+  late->SetParent(panel);
+  late->SetBounds(140, 110, 20, 20);
+  EXPECT_TRUE(tk::testing::RunUntil([] { return !gEvents.empty(); }, 2000));
+  EXPECT_EQ(gEvents, (std::vector<std::string>{"leave Panel", "enter Late"}));
+}
+
+}  // namespace
