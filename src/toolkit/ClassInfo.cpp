@@ -69,12 +69,12 @@ TColor TClassInfo::ColorValue(const TContentValue& value) {
   value.Fail("unknown colour '" + name + "'");
 }
 
-TComponent* TClassInfo::ReferencedComponent(TComponent* root, const TContentValue& value) {
+TComponent& TClassInfo::ReferencedComponent(TComponent* root, const TContentValue& value) {
   const std::string& name = value.AsIdentifier();
-  if (SameText(root->Name(), name)) return root;
+  if (SameText(root->Name(), name)) return *root;
   TComponent* found = root->FindComponent(name);
   if (!found) value.Fail("unknown component '" + name + "'");
-  return found;
+  return *found;
 }
 
 std::any TClassInfo::Method(TComponent* root, const TContentValue& value) {

@@ -138,9 +138,9 @@ class TClassInfo {
   template <typename T, typename R, typename F>
   void Reference(std::string name, F setter) {
     AddLink(std::move(name), [setter](TComponent* c, const TContentValue& v, TComponent* root) {
-      TComponent* found = ReferencedComponent(root, v);
-      R* reference = dynamic_cast<R*>(found);
-      if (!reference) v.Fail("'" + found->Name() + "' is a " + found->ClassName() + ", which this property does not accept");
+      TComponent& found = ReferencedComponent(root, v);
+      R* reference = dynamic_cast<R*>(&found);
+      if (!reference) v.Fail("'" + found.Name() + "' is a " + found.ClassName() + ", which this property does not accept");
       std::invoke(setter, Target<T>(c), reference);
     });
   }
@@ -187,7 +187,8 @@ class TClassInfo {
   }
 
   static TColor ColorValue(const TContentValue& value);
-  static TComponent* ReferencedComponent(TComponent* root, const TContentValue& value);
+  // Raises when the name is unknown.
+  static TComponent& ReferencedComponent(TComponent* root, const TContentValue& value);
   static std::any Method(TComponent* root, const TContentValue& value);
   void Add(TPropertyInfo property);
 

@@ -1,0 +1,249 @@
+#include "SetupCtrls/BoardHighlight.h"
+
+#include <algorithm>
+#include <cmath>
+#include <typeinfo>
+
+#include "SetupCtrls/BoardImage.h"
+#include "SetupCtrls/RadioPanel.h"
+#include "toolkit/Canvas.h"
+#include "toolkit/Menus.h"
+
+using namespace tk;
+
+namespace {
+
+struct TKindLook {
+  TColor Color;
+  float Normal;
+  float Hot;
+  float Bright;
+};
+
+TKindLook LookOf(THighlightType kind) {
+  switch (kind) {
+    case htOptions:
+      return {clBlue, 0.25f, 0.5f, 1.0f};
+    case htCalibration:
+      return {clRed, 0.5f, 0.75f, 1.0f};
+    case htSettings:
+      break;
+  }
+  return {clYellow, 0.5f, 0.75f, 1.0f};
+}
+
+bool IsAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+bool IsAsciiDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Weight of the circle's colour at squared radius d (d < 1), before the strength applies; in ring
+// mode the pixel may turn white first. Every step is stored as a float on purpose: the looks
+// must come out byte for byte the same whatever the compiler would otherwise keep in registers.
+float RingWeight(float d, bool ringMode, bool& toWhite) {
+  toWhite = false;
+  if (d < 0.5929f) return 0.16f;
+  const float r = std::sqrt(d);
+  const float offset = std::fabs(r - 0.875f);
+  const float spread = 8.0f * offset;
+  float w = 1.0f - spread;
+  if (!ringMode) return w;
+  w = 2.0f * w;
+  if (w > 1.0f) {
+    toWhite = true;
+    w = 2.0f - w;
+  }
+  return w;
+}
+
+// nearbyint in the default rounding mode sends halves to the even neighbour.
+std::uint8_t Blend(float picture, float colour, float k, float w) {
+  const float kept = picture * k;
+  const float added = colour * w;
+  const float sum = kept + added;
+  return static_cast<std::uint8_t>(std::nearbyint(sum));
+}
+
+}  // namespace
+
+std::string RemoveAmpersands(std::string text) {
+  std::erase(text, '&');
+  return text;
+}
+
+std::string MakeIdentifier(std::string text) {
+  const auto start = std::find_if(text.begin(), text.end(), [](char c) { return IsAsciiLetter(c) || c == '_'; });
+  text.erase(text.begin(), start);
+  if (text.empty()) return text;
+  text.erase(std::remove_if(text.begin() + 1, text.end(),
+                            [](char c) { return !IsAsciiLetter(c) && !IsAsciiDigit(c) && c != '_'; }),
+             text.end());
+  return text;
+}
+
+void ApplyHighlightEffect(TBitmap& bitmap, int maxX, int maxY, bool ringMode, TColor color, float strength) {
+  // An ellipse one pixel wide or high has no inside: the scale would divide by zero, so such a
+  // bitmap stays as it is.
+  if (maxX <= 0 || maxY <= 0) return;
+  const int lastX = std::min(maxX, bitmap.Width() - 1);
+  const int lastY = std::min(maxY, bitmap.Height() - 1);
+  const float sx = 2.0f / static_cast<float>(maxX);
+  const float sy = 2.0f / static_cast<float>(maxY);
+  const float red = GetRValue(color), green = GetGValue(color), blue = GetBValue(color);
+  for (int y = 0; y <= lastY; ++y) {
+    std::uint8_t* pixel = bitmap.ScanLine(y);
+    const float ys = static_cast<float>(y) * sy;
+    const float v = ys - 1.0f;
+    const float vv = v * v;
+    for (int x = 0; x <= lastX; ++x, pixel += 4) {
+      const float xs = static_cast<float>(x) * sx;
+      const float u = xs - 1.0f;
+      const float uu = u * u;
+      const float d = uu + vv;
+      if (d >= 1.0f) continue;
+      bool toWhite = false;
+      const float weight = RingWeight(d, ringMode, toWhite);
+      const float w = weight * strength;
+      const float k = 1.0f - w;
+      const float b = toWhite ? 255.0f : pixel[0];
+      const float g = toWhite ? 255.0f : pixel[1];
+      const float r = toWhite ? 255.0f : pixel[2];
+      pixel[0] = Blend(b, blue, k, w);
+      pixel[1] = Blend(g, green, k, w);
+      pixel[2] = Blend(r, red, k, w);
+    }
+  }
+}
+
+TBoardHighlight::TBoardHighlight(TComponent* AOwner)
+    : TGraphicControl(AOwner),
+      FNormalImage(std::make_unique<TBitmap>()),
+      FBrightImage(std::make_unique<TBitmap>()),
+      FHotImage(std::make_unique<TBitmap>()) {
+  FControlStyle.Include(csReplicatable);
+  SetBounds(Left(), Top(), 65, 65);
+  SetHighlightType(htSettings);
+}
+
+TBoardHighlight::~TBoardHighlight() = default;
+
+void TBoardHighlight::SetHighlightType(THighlightType v) {
+  if (v == FHighlightType) return;
+  FHighlightType = v;
+  const TKindLook look = LookOf(v);
+  FHighlightColor = look.Color;
+  FNormalStrength = look.Normal;
+  FHotStrength = look.Hot;
+  FBrightStrength = look.Bright;
+  Invalidate();
+}
+
+// The panel is not ours: the reference is dropped when the panel goes.
+void TBoardHighlight::SetRadioPanel(TRadioPanel* v) {
+  if (v == FRadioPanel) return;
+  if (FRadioPanel) FRadioPanel->RemoveFreeNotification(this);
+  FRadioPanel = v;
+  if (FRadioPanel) FRadioPanel->FreeNotification(this);
+}
+
+void TBoardHighlight::SetTitle(const std::string& v) {
+  if (v == FTitle) return;
+  FTitle = v;
+  FPopupCaption = RemoveAmpersands(v);
+  FMenuNameStem = MakeIdentifier(v);
+}
+
+void TBoardHighlight::SetBoardMenu(TMainMenu* menu) {
+  if (menu == FBoardMenu) return;
+  if (FBoardMenu) FBoardMenu->RemoveFreeNotification(this);
+  FBoardMenu = menu;
+  if (FBoardMenu) FBoardMenu->FreeNotification(this);
+}
+
+void TBoardHighlight::Notification(TComponent* component, TOperation operation) {
+  TGraphicControl::Notification(component, operation);
+  if (operation != opRemove) return;
+  if (component == FRadioPanel) FRadioPanel = nullptr;
+  if (component == FBoardMenu) FBoardMenu = nullptr;
+}
+
+// Classes derived from the board image or from the circle do not take part in linking.
+bool TBoardHighlight::ParentIsBoardImage() const {
+  return Parent() && typeid(*Parent()) == typeid(TBoardImage);
+}
+
+bool TBoardHighlight::IsLinkedWith(const TControl* other) const {
+  if (!other || other->Parent() != Parent() || !ParentIsBoardImage()) return false;
+  if (typeid(*this) != typeid(TBoardHighlight) || typeid(*other) != typeid(TBoardHighlight)) return false;
+  const auto* circle = static_cast<const TBoardHighlight*>(other);
+  return circle->FTitle == FTitle && circle->FHighlightType == FHighlightType;
+}
+
+void TBoardHighlight::SetPopupActive(bool Active, bool Relay) {
+  FPopupActive = Active;
+  BringToFront();
+  Invalidate();
+  if (!Relay || !ParentIsBoardImage()) return;
+  // Each linked circle moves to the end of the list when it comes to the front, so the list
+  // shrinks by one from our point of view and the same index is looked at again.
+  TWinControl* parent = Parent();
+  int n = parent->ControlCount();
+  int i = 0;
+  while (i < n) {
+    TControl* child = parent->Controls(i);
+    if (child != this && IsLinkedWith(child)) {
+      static_cast<TBoardHighlight*>(child)->SetPopupActive(Active, false);
+      --n;
+    } else {
+      ++i;
+    }
+  }
+}
+
+void TBoardHighlight::Light() {
+  FLit = true;
+  Invalidate();
+}
+
+void TBoardHighlight::Unlight() {
+  FLit = false;
+  Invalidate();
+}
+
+void TBoardHighlight::RenderImages() {
+  const int w = Width(), h = Height();
+  struct TLook {
+    TBitmap& Image;
+    bool RingMode;
+    float Strength;
+  };
+  const TLook looks[] = {{*FNormalImage, false, FNormalStrength},
+                         {*FBrightImage, true, FBrightStrength},
+                         {*FHotImage, false, FHotStrength}};
+  for (const TLook& look : looks) look.Image.SetSize(w, h);
+  for (const TLook& look : looks) {
+    BitBlt(look.Image.Canvas(), 0, 0, w, h, Canvas(), 0, 0, SRCCOPY);
+    ApplyHighlightEffect(look.Image, w - 1, h - 1, look.RingMode, FHighlightColor, look.Strength);
+  }
+}
+
+// The board menu is taken here rather than when the circle is read: the board image's Menu
+// is a reference and may be linked after the circle.
+void TBoardHighlight::Initialize() {
+  RenderImages();
+  SetBoardMenu(ParentIsBoardImage() ? static_cast<TBoardImage*>(Parent())->Menu() : nullptr);
+}
+
+TBitmap& TBoardHighlight::CurrentImage() {
+  if (FLit && FPopupActive) return *FBrightImage;
+  if (FLit || FPopupActive) return *FHotImage;
+  return *FNormalImage;
+}
+
+void TBoardHighlight::Paint() {
+  if (IsDesigning()) {
+    RenderImages();
+  } else if (!FInitialized) {
+    Initialize();
+    FInitialized = true;
+  }
+  BitBlt(Canvas(), 0, 0, Width(), Height(), CurrentImage().Canvas(), 0, 0, SRCCOPY);
+}

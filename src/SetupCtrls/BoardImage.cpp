@@ -1,0 +1,162 @@
+#include "SetupCtrls/BoardImage.h"
+
+#include <cmath>
+
+#include "SetupCtrls/BoardHighlight.h"
+#include "toolkit/Canvas.h"
+#include "toolkit/Form.h"
+#include "toolkit/Graphic.h"
+#include "toolkit/Screen.h"
+
+using namespace tk;
+
+namespace {
+// Integer halving with the fraction dropped toward zero, as positions are computed here.
+int Half(int v) { return v / 2; }
+}  // namespace
+
+TBoardImage::TBoardImage(TComponent* AOwner) : TCustomPanel(AOwner), FPicture(std::make_unique<TPicture>()) {
+  SetBounds(Left(), Top(), 105, 105);
+  SetAutoSize(true);
+  FPicture->OnChange = [this](TObject*) { HandlePictureChange(); };
+}
+
+TBoardImage::~TBoardImage() {
+  FPicture->OnChange = nullptr;
+  SetFirst(nullptr);
+  SetMenu(nullptr);
+}
+
+void TBoardImage::SetPicture(const TPicture& picture) { FPicture->Assign(picture); }
+
+void TBoardImage::SetStretch(bool v) {
+  if (v == FStretch) return;
+  FStretch = v;
+  HandlePictureChange();
+}
+
+void TBoardImage::SetCenter(bool v) {
+  if (v == FCenter) return;
+  FCenter = v;
+  HandlePictureChange();
+}
+
+void TBoardImage::SetScale(bool v) {
+  if (v == FScale) return;
+  FScale = v;
+  HandlePictureChange();
+}
+
+void TBoardImage::SetTransparent(bool v) {
+  if (v == FTransparent) return;
+  FTransparent = v;
+  HandlePictureChange();
+}
+
+// References are dropped when the other component goes, so they never dangle.
+void TBoardImage::SetMenu(TMainMenu* v) {
+  if (FMenu) FMenu->RemoveFreeNotification(this);
+  FMenu = v;
+  if (FMenu) FMenu->FreeNotification(this);
+}
+
+void TBoardImage::SetFirst(TBoardHighlight* v) {
+  if (FFirst) FFirst->RemoveFreeNotification(this);
+  FFirst = v;
+  if (FFirst) FFirst->FreeNotification(this);
+}
+
+void TBoardImage::Notification(TComponent* component, TOperation operation) {
+  TCustomPanel::Notification(component, operation);
+  if (operation != opRemove) return;
+  if (component == FMenu) FMenu = nullptr;
+  if (component == FFirst) FFirst = nullptr;
+}
+
+TRect TBoardImage::PictureRect() const {
+  if (FStretch) return ClientRect();
+  int w = FPicture->Width(), h = FPicture->Height();
+  if (FCenter) return Bounds(Half(ClientWidth() - w), Half(ClientHeight() - h), w, h);
+  return Bounds(0, 0, w, h);
+}
+
+void TBoardImage::Paint() {
+  if (!FInitialSaved) {
+    FInitialLeft = Left();
+    FInitialTop = Top();
+    FInitialSaved = true;
+  }
+  if (FCenterOnForm && !IsDesigning() && Parent())
+    SetBounds(Half(Parent()->Width() - Width()), Half(Parent()->Height() - Height()), Width(), Height());
+  TCanvas& canvas = *Canvas();
+  if (IsDesigning()) {
+    // nearbyint in the default rounding mode sends halves to the even neighbour.
+    if (FScale) SetHeight(static_cast<int>(std::nearbyint(Width() * FAspectRatio)));
+    canvas.Pen()->SetStyle(psDash);
+    canvas.Brush()->SetStyle(bsClear);
+    canvas.Rectangle(0, 0, Width(), Height());
+  }
+  const bool wasPainting = FPainting;
+  FPainting = true;
+  struct Restore {
+    bool& flag;
+    bool value;
+    ~Restore() { flag = value; }
+  } restore{FPainting, wasPainting};
+  if (TGraphic* graphic = FPicture->Graphic()) canvas.StretchDraw(PictureRect(), graphic);
+}
+
+void TBoardImage::HandlePictureChange() {
+  const int w = FPicture->Width(), h = FPicture->Height();
+  if (w > 0 && h > 0) {
+    FAspectRatio = static_cast<double>(h) / static_cast<double>(w);
+    if (!std::isfinite(FAspectRatio)) FAspectRatio = 1.0;
+  }
+  if (AutoSize() && w > 0 && h > 0) SetBounds(Left(), Top(), w, h);
+  TControlStyle style = ControlStyle();
+  if (TGraphic* graphic = FPicture->Graphic()) {
+    if (!graphic->IsMetafileOrIcon()) graphic->SetTransparent(FTransparent);
+    const bool covers = FStretch || (graphic->Width() >= Width() && graphic->Height() >= Height());
+    if (!graphic->Transparent() && covers)
+      style.Include(csOpaque);
+    else
+      style.Exclude(csOpaque);
+    SetControlStyle(style);
+    if (UpdatePalette() && FPainting) Repaint();
+  } else {
+    SetControlStyle(style.Exclude(csOpaque));
+  }
+  // A change made by our own paint must not ask for another paint.
+  if (!FPainting) Invalidate();
+}
+
+bool TBoardImage::UpdatePalette() {
+  TGraphic* graphic = FPicture->Graphic();
+  if (!Visible() || IsLoading() || !graphic || !graphic->PaletteModified()) return false;
+  if (graphic->Palette() == 0) {
+    graphic->SetPaletteModified(false);
+    return false;
+  }
+  TCustomForm* form = ParentForm();
+  if (form && form->Active() && form->HandleAllocated()) {
+    if (FPainting)
+      form->Perform(WM_QUERYNEWPALETTE, 0, 0);
+    else
+      PostMessageA(form->Handle(), WM_QUERYNEWPALETTE, 0, 0);
+    graphic->SetPaletteModified(false);
+    return true;
+  }
+  return false;
+}
+
+std::uintptr_t TBoardImage::GetPalette() const {
+  TGraphic* graphic = FPicture->Graphic();
+  return graphic ? graphic->Palette() : 0;
+}
+
+bool TBoardImage::CanAutoSize(int& newWidth, int& newHeight) {
+  if (IsDesigning() && (FPicture->Width() <= 0 || FPicture->Height() <= 0)) return true;
+  if (Align() == alNone || Align() == alLeft || Align() == alRight) newWidth = FPicture->Width();
+  if (Align() == alNone || Align() == alTop || Align() == alBottom) newHeight = FPicture->Height();
+  return true;
+}

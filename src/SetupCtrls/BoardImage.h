@@ -1,0 +1,69 @@
+#pragma once
+// The photograph of the card: a windowed control that draws its picture stretched, centred or
+// at its corner, keeps itself centred on its window and carries the highlight circles.
+
+#include <memory>
+
+#include "toolkit/CustomPanel.h"
+#include "toolkit/Menus.h"
+#include "toolkit/Picture.h"
+
+class TBoardHighlight;
+
+// The board image's private message: open and pin the first circle's popup.
+constexpr unsigned WM_SHOWFIRSTHIGHLIGHT = tk::WM_USER + 162;
+
+class TBoardImage : public tk::TCustomPanel {
+ public:
+  explicit TBoardImage(tk::TComponent* AOwner);
+  ~TBoardImage() override;
+  std::string ClassName() const override { return "TBoardImage"; }
+
+  tk::TPicture* Picture() const { return FPicture.get(); }
+  void SetPicture(const tk::TPicture& picture);
+  bool Stretch() const { return FStretch; }
+  void SetStretch(bool v);
+  bool Center() const { return FCenter; }
+  void SetCenter(bool v);
+  bool Scale() const { return FScale; }
+  void SetScale(bool v);
+  bool Transparent() const { return FTransparent; }
+  void SetTransparent(bool v);
+  tk::TMainMenu* Menu() const { return FMenu; }
+  void SetMenu(tk::TMainMenu* v);
+  bool CenterOnForm() const { return FCenterOnForm; }
+  void SetCenterOnForm(bool v) { FCenterOnForm = v; }
+  TBoardHighlight* First() const { return FFirst; }
+  void SetFirst(TBoardHighlight* v);
+
+  // The position at the first paint, before the control centred itself; 0 until then.
+  int InitialLeft() const { return FInitialLeft; }
+  int InitialTop() const { return FInitialTop; }
+  double AspectRatio() const { return FAspectRatio; }
+  // Where the picture is drawn, in client coordinates.
+  tk::TRect PictureRect() const;
+  bool CanAutoSize(int& newWidth, int& newHeight) override;
+  std::uintptr_t GetPalette() const;
+
+ protected:
+  void Paint() override;
+  void Notification(tk::TComponent* component, tk::TOperation operation) override;
+
+ private:
+  void HandlePictureChange();
+  bool UpdatePalette();
+
+  std::unique_ptr<tk::TPicture> FPicture;
+  bool FStretch = false;
+  bool FCenter = false;
+  bool FTransparent = false;
+  bool FPainting = false;
+  double FAspectRatio = 1.0;
+  bool FScale = true;
+  tk::TMainMenu* FMenu = nullptr;
+  bool FCenterOnForm = true;
+  bool FInitialSaved = false;
+  TBoardHighlight* FFirst = nullptr;
+  int FInitialLeft = 0;
+  int FInitialTop = 0;
+};

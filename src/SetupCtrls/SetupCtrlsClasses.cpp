@@ -1,0 +1,77 @@
+#include "SetupCtrls/SetupCtrlsClasses.h"
+
+#include "SetupCtrls/BoardHighlight.h"
+#include "SetupCtrls/BoardImage.h"
+#include "SetupCtrls/DipSwitch.h"
+#include "SetupCtrls/RadioPanel.h"
+#include "toolkit/ClassRegistry.h"
+#include "toolkit/ToolkitClasses.h"
+
+using namespace tk;
+
+namespace {
+
+void RegisterBoardImage() {
+  TClassInfo& info = RegisterClass("TBoardImage", "TCustomPanel", Factory<TBoardImage>());
+  info.Reference<TBoardImage, TBoardHighlight>("First", &TBoardImage::SetFirst);
+  info.Reference<TBoardImage, TMainMenu>("Menu", &TBoardImage::SetMenu);
+  info.Boolean<TBoardImage>("CenterOnForm", &TBoardImage::SetCenterOnForm);
+  info.Boolean<TBoardImage>("Scale", &TBoardImage::SetScale);
+  info.Boolean<TBoardImage>("Center", &TBoardImage::SetCenter);
+  info.Bytes<TBoardImage>("Picture.Data", [](TBoardImage* image, const std::vector<std::uint8_t>& block) {
+    image->Picture()->LoadFromStoredData(block);
+  });
+  info.Boolean<TBoardImage>("Stretch", &TBoardImage::SetStretch);
+  info.Boolean<TBoardImage>("Transparent", &TBoardImage::SetTransparent);
+}
+
+void RegisterBoardHighlight() {
+  TClassInfo& info = RegisterClass("TBoardHighlight", "TControl", Factory<TBoardHighlight>());
+  info.Boolean<TBoardHighlight>("CreatePopup", &TBoardHighlight::SetCreatePopup);
+  info.Enum<TBoardHighlight, THighlightType>("HighlightType", &TBoardHighlight::SetHighlightType,
+                                             {{"htOptions", htOptions}, {"htSettings", htSettings},
+                                              {"htCalibration", htCalibration}});
+  info.Reference<TBoardHighlight, TRadioPanel>("RadioPanel", &TBoardHighlight::SetRadioPanel);
+  info.String<TBoardHighlight>("Title", &TBoardHighlight::SetTitle);
+}
+
+// The panel's caption and its anchors on the main window are fixed; declared content that sets
+// them is in error rather than silently changing the panel.
+void RefuseProperty(TClassInfo& info, const std::string& name) {
+  info.Custom<TRadioPanel>(name, [name](TRadioPanel*, const TContentValue& v) {
+    v.Fail("TRadioPanel has no property " + name);
+  });
+}
+
+void RegisterRadioPanel() {
+  TClassInfo& info = RegisterClass("TRadioPanel", "TCustomPanel", Factory<TRadioPanel>());
+  info.Boolean<TRadioPanel>("RadioEnabled", &TRadioPanel::SetRadioEnabled);
+  info.Strings<TRadioPanel>("Lines.Strings", &TRadioPanel::SetLines);
+  info.Integer<TRadioPanel>("MemoHeight", &TRadioPanel::SetMemoHeight);
+  info.Set<TRadioPanel, TAnchorKind>("FinalAnchors", &TRadioPanel::SetFinalAnchors,
+                                     {{"akLeft", akLeft}, {"akTop", akTop}, {"akRight", akRight},
+                                      {"akBottom", akBottom}});
+  info.Event<TRadioPanel, TRadioPanelChangeEvent>("OnRadioChange", &TRadioPanel::SetOnRadioChange);
+  info.Event<TRadioPanel, TNotifyEvent>("OnActivate", &TRadioPanel::SetOnActivate);
+  info.Event<TRadioPanel, TNotifyEvent>("OnDeactivate", &TRadioPanel::SetOnDeactivate);
+  RefuseProperty(info, "Caption");
+  RefuseProperty(info, "Anchors");
+}
+
+void RegisterDipSwitch() {
+  TClassInfo& info = RegisterClass("TDipSwitch", "TControl", Factory<TDipSwitch>());
+  info.Color<TDipSwitch>("SwitchColor", &TDipSwitch::SetSwitchColor);
+  info.Enum<TDipSwitch, TOrientationType>("Orientation", &TDipSwitch::SetOrientation,
+                                          {{"otUp", otUp}, {"otDown", otDown}, {"otLeft", otLeft}, {"otRight", otRight}});
+  info.Integer<TDipSwitch, std::uint8_t>("NumSwitches", &TDipSwitch::SetNumSwitches);
+  info.String<TDipSwitch>("BinaryValueStr", &TDipSwitch::SetBinaryValueStr);
+  info.Integer<TDipSwitch, std::uint32_t>("Value", &TDipSwitch::SetValue);
+}
+
+}  // namespace
+
+void RegisterSetupCtrlsClasses() {
+  static const bool registered = (RegisterToolkitClasses(), RegisterBoardImage(), RegisterBoardHighlight(),
+                                  RegisterRadioPanel(), RegisterDipSwitch(), true);
+  (void)registered;
+}

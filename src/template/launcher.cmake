@@ -1,0 +1,1 @@
+list(APPEND TEMPLATE_SOURCES ${CMAKE_CURRENT_LIST_DIR}/ProtocolLauncher.cpp)

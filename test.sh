@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and runs every test: unit and integration tests offscreen,
+# end-to-end tests on a virtual display, then the unit and integration tests again in a build
+# with AddressSanitizer and UndefinedBehaviorSanitizer. Fails on the first failing stage.
+set -euo pipefail
+cd "$(dirname "$0")"
+jobs=$(nproc)
+
+scripts/setup.sh
+
+echo "== Build"
+scripts/configure.sh build
+cmake --build build -j"$jobs"
+
+echo "== Tests"
+(cd build && ctest --output-on-failure -j"$jobs" -LE e2e)
+echo "== End-to-end tests"
+(cd build && ctest --output-on-failure -L e2e)
+
+echo "== Sanitizer build"
+scripts/configure.sh build-asan -DLUMET_SANITIZE=ON -DLUMET_BENCH=OFF
+cmake --build build-asan -j"$jobs"
+echo "== Tests under AddressSanitizer and UndefinedBehaviorSanitizer"
+(cd build-asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  ctest --output-on-failure -j"$jobs" -LE e2e)
+echo "All tests passed."

@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "SetupCtrls/BoardImage.h"
+#include "template/MainForm.h"
+#include "toolkit/Bitmap.h"
+#include "toolkit/Canvas.h"
+#include "toolkit/JPEGImage.h"
+#include "toolkit/Testing.h"
+
+using namespace tk;
+
+namespace {
+
+class MainWindow : public ::testing::Test {
+ protected:
+  void SetUp() override { form = std::make_unique<TMainForm>(nullptr); }
+  std::unique_ptr<TMainForm> form;
+};
+
+TEST_F(MainWindow, HasItsDeclaredSettings) {
+  EXPECT_EQ(form->Name(), "MainForm");
+  EXPECT_EQ(form->Caption(), "Setup");
+  EXPECT_EQ(form->Color(), clWhite);
+  EXPECT_EQ(form->Font()->Name(), "MS Sans Serif");
+  EXPECT_EQ(form->Font()->Height(), -11);
+  EXPECT_EQ(form->Font()->Size(), 8);
+  EXPECT_EQ(form->Font()->Color(), clWindowText);
+  EXPECT_TRUE(form->Font()->Style().Empty());
+  EXPECT_EQ(form->Position(), poScreenCenter);
+  EXPECT_EQ(form->WindowState(), wsMaximized);
+  EXPECT_EQ(form->BoundsRect(), Bounds(311, 80, 831, 645));
+  EXPECT_EQ(form->PixelsPerInch(), 96);
+  EXPECT_EQ(form->TextHeight(), 13);
+  EXPECT_EQ(form->Menu(), form->MainMenu1);
+  EXPECT_FALSE(form->Visible());
+}
+
+TEST_F(MainWindow, TheRestoredWindowIsCentredOnTheScreen) {
+  tk::testing::SetScreenSize(TPoint{1280, 1024});
+  EXPECT_EQ(form->InitialBounds(), Bounds(224, 189, 831, 645));
+  tk::testing::SetScreenSize(std::nullopt);
+}
+
+TEST_F(MainWindow, TheMenuBarHoldsExactlyFileAndHelp) {
+  TMenuItem* bar = form->MainMenu1->Items();
+  ASSERT_EQ(bar->Count(), 2);
+  EXPECT_EQ(bar->Items(0), form->File1);
+  EXPECT_EQ(bar->Items(1), form->Help1);
+  EXPECT_EQ(form->File1->Caption(), "&File");
+  ASSERT_EQ(form->File1->Count(), 1);
+  EXPECT_EQ(form->File1->Items(0), form->Exit2);
+  EXPECT_EQ(form->Exit2->Caption(), "&Exit");
+  EXPECT_EQ(form->Help1->Caption(), "&Help");
+  ASSERT_EQ(form->Help1->Count(), 2);
+  EXPECT_EQ(form->Help1->Items(0), form->Howtousethisprogram1);
+  EXPECT_EQ(form->Howtousethisprogram1->Caption(), "H&ow to use this program");
+  EXPECT_EQ(form->Help1->Items(1), form->TechnicalSupport1);
+  EXPECT_EQ(form->TechnicalSupport1->Caption(), "&Technical Support");
+  for (TMenuItem* item : {form->File1, form->Exit2, form->Help1, form->Howtousethisprogram1, form->TechnicalSupport1})
+    EXPECT_FALSE(item->Checked()) << item->Name();
+}
+
+TEST_F(MainWindow, ExitAsksTheWindowToClose) {
+  int closes = 0;
+  form->OnClose = [&](TObject*, TCloseAction& action) {
+    ++closes;
+    action = caNone;
+  };
+  ASSERT_TRUE(form->Exit2->OnClick);
+  form->Exit2->Click();
+  EXPECT_EQ(closes, 1);
+}
+
+TEST_F(MainWindow, TheBoardImageIsTheFirstWindowedChildWithItsSettings) {
+  TBoardImage* image = form->BoardImage1;
+  EXPECT_EQ(image->Parent(), form.get());
+  EXPECT_EQ(image->TabOrder(), 0);
+  EXPECT_EQ(image->BoundsRect(), Bounds(166, 122, 600, 357));
+  EXPECT_FALSE(image->AutoSize());
+  EXPECT_TRUE(image->Stretch());
+  EXPECT_TRUE(image->CenterOnForm());
+  EXPECT_TRUE(image->Scale());
+  EXPECT_FALSE(image->Center());
+  EXPECT_FALSE(image->Transparent());
+  EXPECT_EQ(image->Menu(), form->MainMenu1);
+  EXPECT_EQ(image->Picture()->Width(), 600);
+  EXPECT_EQ(image->Picture()->Height(), 357);
+  EXPECT_TRUE(image->ControlStyle().Contains(csOpaque));
+}
+
+TEST_F(MainWindow, ThePhotographIsDrawnPixelForPixelFromTheCommittedJpeg) {
+  std::ifstream file(std::string(LUMET_SOURCE_DIR) + "/assets/board/board.jpg", std::ios::binary);
+  ASSERT_TRUE(file) << "the committed photograph is missing";
+  std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+  TJPEGImage jpeg;
+  jpeg.LoadFromBytes(bytes);
+  TBitmap expected;
+  expected.SetSize(600, 357);
+  expected.Canvas()->Draw(0, 0, &jpeg);
+
+  form->BoardImage1->SetCenterOnForm(false);
+  TBitmap shot;
+  tk::testing::GrabControl(form->BoardImage1, shot);
+  ASSERT_EQ(shot.Width(), 600);
+  ASSERT_EQ(shot.Height(), 357);
+  for (int y = 0; y < 357; y += 17)
+    for (int x = 0; x < 600; x += 23)
+      ASSERT_EQ(std::memcmp(shot.ScanLine(y) + 4 * x, expected.ScanLine(y) + 4 * x, 3), 0) << x << "," << y;
+}
+
+}  // namespace

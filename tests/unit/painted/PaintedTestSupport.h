@@ -1,0 +1,31 @@
+#pragma once
+// Stages for painted controls: a windowed panel of one colour to put them on, a way to render
+// it through the real paint pipeline, and pixel access on the result.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "toolkit/Bitmap.h"
+#include "toolkit/CustomPanel.h"
+#include "toolkit/Types.h"
+
+struct TRgb {
+  int R = 0, G = 0, B = 0;
+  friend bool operator==(const TRgb&, const TRgb&) = default;
+};
+std::ostream& operator<<(std::ostream& out, const TRgb& c);
+
+TRgb PixelAt(const tk::TBitmap& bitmap, int x, int y);
+void FillBitmap(tk::TBitmap& bitmap, int width, int height, TRgb colour);
+
+// A parentless panel without bevels, filled with one colour; controls placed on it are
+// destroyed with it.
+std::unique_ptr<tk::TCustomPanel> MakeStage(int width, int height, TRgb colour);
+// Renders the control's window now, as Qt would paint it on screen.
+std::unique_ptr<tk::TBitmap> Grab(tk::TWinControl* control);
+
+// The stored photograph block of the main window as the hex text of declared content.
+std::string BoardPictureHex();
+// Writes the bitmap as a binary PPM, for looking at a render.
+void WritePpm(const tk::TBitmap& bitmap, const std::string& path);
