@@ -249,9 +249,11 @@ void TControl::HandleMouseMessage(TMessage& message) {
       bool clicked = FControlState.Contains(csClicked);
       SetControlStateFlag(csLButtonDown, false);
       SetControlStateFlag(csClicked, false);
-      // A click counts only when the button goes up inside the control.
+      // A click counts only when the button goes up inside the control. Its handler may free the
+      // control; then nothing more is done with it.
+      TControlRef self = Ref();
       if (clicked && PtInRect(ClientRect(), {x, y})) Click();
-      MouseUp(mbLeft, shift, x, y);
+      if (self.Get()) MouseUp(mbLeft, shift, x, y);
       break;
     }
     case WM_RBUTTONDOWN:
@@ -271,12 +273,13 @@ void TControl::HandleMouseMessage(TMessage& message) {
   }
 }
 
+// Handlers run from copies: a handler may free its control, and its own closure with it.
 void TControl::Click() {
-  if (OnClick) OnClick(this);
+  if (TNotifyEvent handler = OnClick) handler(this);
 }
 
 void TControl::DblClick() {
-  if (OnDblClick) OnDblClick(this);
+  if (TNotifyEvent handler = OnDblClick) handler(this);
 }
 
 void TControl::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {

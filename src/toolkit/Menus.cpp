@@ -72,7 +72,8 @@ TMenu* TMenuItem::GetParentMenu() const {
 }
 
 void TMenuItem::Click() {
-  if (OnClick) OnClick(this);
+  // A copy: the handler may free this item, and its own closure with it.
+  if (TNotifyEvent handler = OnClick) handler(this);
 }
 
 void TMenuItem::SetParentComponent(TComponent* parent) {

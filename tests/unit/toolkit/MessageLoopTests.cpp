@@ -90,4 +90,32 @@ TEST_F(MessageLoop, PerformCallsTheWindowProcedureAtOnce) {
   EXPECT_THROW(receiver.Perform(WM_FAIL, 0, 0), Exception);
 }
 
+TEST_F(MessageLoop, AButtonReleaseInsideAControlClicksItEvenWhenTheHandlerFreesIt) {
+  TForm form(nullptr);
+  auto* receiver = new TReceiver(&form);
+  receiver->SetParent(&form);
+  receiver->SetBounds(0, 0, 50, 50);
+  int clicks = 0;
+  receiver->OnClick = [&](TObject*) {
+    ++clicks;
+    delete receiver;
+    receiver = nullptr;
+  };
+  receiver->Perform(WM_LBUTTONDOWN, 0, MakePointParam(10, 10));
+  receiver->Perform(WM_LBUTTONUP, 0, MakePointParam(10, 10));
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(form.ControlCount(), 0);
+}
+
+TEST_F(MessageLoop, AButtonReleasedOutsideTheControlIsNoClick) {
+  TForm form(nullptr);
+  TReceiver receiver(&form);
+  receiver.SetBounds(0, 0, 50, 50);
+  int clicks = 0;
+  receiver.OnClick = [&](TObject*) { ++clicks; };
+  receiver.Perform(WM_LBUTTONDOWN, 0, MakePointParam(10, 10));
+  receiver.Perform(WM_LBUTTONUP, 0, MakePointParam(60, 10));
+  EXPECT_EQ(clicks, 0);
+}
+
 }  // namespace
