@@ -25,19 +25,30 @@ if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
   chmod 700 "$XDG_RUNTIME_DIR"
   export XDG_RUNTIME_DIR
 fi
-openbox >/dev/null 2>&1 &
+wm_log=$(mktemp)
+openbox >"$wm_log" 2>&1 &
 wm=$!
-# The window manager is ready once it owns the screen's selection.
-for _ in $(seq 100); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
-  sleep 0.05
-done
 cleanup() {
   kill "$wm" 2>/dev/null || true
   kill "$xvfb" 2>/dev/null || true
   wait 2>/dev/null || true
+  rm -f "$wm_log"
 }
 trap cleanup EXIT
+# The window manager is ready once it announces itself on the root window.
+wm_ready=""
+for _ in $(seq 300); do
+  if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; then
+    wm_ready=yes
+    break
+  fi
+  sleep 0.05
+done
+if [ -z "$wm_ready" ]; then
+  echo "virtual-display: the window manager did not start:" >&2
+  cat "$wm_log" >&2
+  exit 1
+fi
 status=0
 "$@" || status=$?
 exit $status

@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Each way of closing the main window ends the program with status 0:
+#   exit-key      File > Exit from the keyboard: Alt+F opens "&File", E chooses "&Exit"
+#   close-button  the close button of the window manager's title bar, clicked with the pointer
+#   wm-close      the window manager's close request (Alt+F4)
+#   closes.sh <program> <way>
+set -euo pipefail
+source "$(dirname "$0")/lib.sh"
+
+way=$2
+start_program "$1"
+wait_for_main_window
+wait_for_maximised_frame
+# The photograph on the screen shows that the program's message loop is running.
+wait_for_photograph
+
+case $way in
+  exit-key)
+    wait_for_focus
+    xdotool key alt+f
+    wait_until 5 find_open_menu || fail "Alt+F opened no menu"
+    read -r menu_x < <(xwininfo -id "$MENU_WINDOW" | awk '/Absolute upper-left X/{print $NF}')
+    # "&File" is the first entry of the menu bar, so its menu drops down at the left.
+    [ "$menu_x" -lt $((INNER_X + 100)) ] || fail "the menu opened by Alt+F is at x=$menu_x, not under \"&File\""
+    program_running || fail "the program ended when its File menu opened"
+    xdotool key e
+    ;;
+  close-button)
+    click_title_button "$MAIN_WINDOW" 1
+    ;;
+  wm-close)
+    wait_for_focus
+    xdotool key alt+F4
+    ;;
+  *)
+    fail "unknown way of closing: $way"
+    ;;
+esac
+
+wait_for_exit 5
+[ "$EXIT_STATUS" -eq 0 ] || fail "the program ended with status $EXIT_STATUS after $way, expected 0"
+echo "PASS: $way ended the program with status 0"

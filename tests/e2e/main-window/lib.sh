@@ -1,0 +1,307 @@
+# Shared helpers of the main-window end-to-end tests. Sourced by the test scripts, which run
+# on a virtual display with a window manager (scripts/virtual-display.sh).
+#
+# Every wait polls a condition with a deadline; a fixed sleep never stands in for a condition.
+
+E2E_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+SOURCE_DIR=$(cd "$E2E_DIR/../../.." && pwd)
+WORK=$(mktemp -d)
+PROGRAM_PID=""
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+note() { echo "  $*"; }
+
+cleanup_program() {
+  if [ -n "$PROGRAM_PID" ] && kill -0 "$PROGRAM_PID" 2>/dev/null; then
+    kill "$PROGRAM_PID" 2>/dev/null || true
+    wait "$PROGRAM_PID" 2>/dev/null || true
+  fi
+  rm -rf "$WORK"
+}
+trap cleanup_program EXIT
+
+# wait_until <seconds> <command...>: runs the command every 50 ms until it succeeds; false on timeout.
+wait_until() {
+  local seconds=$1
+  shift
+  local deadline=$(($(date +%s%N) + seconds * 1000000000))
+  while :; do
+    "$@" && return 0
+    [ "$(date +%s%N)" -ge "$deadline" ] && return 1
+    sleep 0.05
+  done
+}
+
+# The window manager has announced itself and its check window exists.
+window_manager_ready() {
+  local check
+  check=$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | awk '/window id/{print $NF}')
+  [ -n "$check" ] && xwininfo -id "$check" >/dev/null 2>&1
+}
+
+# Starts the program with the pointer parked in the screen's bottom right corner, so that
+# nothing under the pointer reacts to it while the window comes up.
+start_program() {
+  # On a busy machine the window manager can come up late; a window mapped before it would
+  # not be framed and maximised as it should.
+  wait_until 15 window_manager_ready || fail "no window manager runs on the display $DISPLAY"
+  xdotool mousemove 1279 1023
+  "$1" &
+  PROGRAM_PID=$!
+}
+
+# Running and not yet a zombie (an ended child stays in the process table until waited for).
+program_running() {
+  local stat
+  stat=$(cat "/proc/$PROGRAM_PID/stat" 2>/dev/null) || return 1
+  [ "$(awk '{print $1}' <<<"${stat##*)}")" != Z ]
+}
+
+# Sets MAIN_WINDOW to the program's visible top-level window captioned exactly "Setup".
+find_main_window() {
+  MAIN_WINDOW=$(xdotool search --all --onlyvisible --pid "$PROGRAM_PID" --name '^Setup$' 2>/dev/null | head -n1 || true)
+  [ -n "$MAIN_WINDOW" ]
+}
+
+wait_for_main_window() {
+  wait_until 15 find_main_window || fail "no visible window captioned \"Setup\" appeared within 15 s"
+}
+
+window_states() { xprop -id "$1" _NET_WM_STATE 2>/dev/null | sed -n 's/.*= //p'; }
+
+is_maximised() {
+  local states
+  states=$(window_states "$1")
+  [[ $states == *_NET_WM_STATE_MAXIMIZED_VERT* && $states == *_NET_WM_STATE_MAXIMIZED_HORZ* ]]
+}
+
+# Sets INNER_X/Y/W/H: the window's own X window (menu bar and client area), in screen pixels.
+read_inner_geometry() {
+  local info
+  info=$(xwininfo -id "$1") || return 1
+  INNER_X=$(awk '/Absolute upper-left X/{print $NF}' <<<"$info")
+  INNER_Y=$(awk '/Absolute upper-left Y/{print $NF}' <<<"$info")
+  INNER_W=$(awk '/^ *Width:/{print $NF}' <<<"$info")
+  INNER_H=$(awk '/^ *Height:/{print $NF}' <<<"$info")
+}
+
+# Sets FRAME_X/Y/W/H: the outer frame (window plus the window manager's decorations). The frame
+# extents come from the window manager; they are cross-checked with its frame window, the
+# window's parent.
+read_frame_geometry() {
+  read_inner_geometry "$1" || return 1
+  local extents l r t b
+  extents=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= //p' | tr -d ' ')
+  [ -n "$extents" ] || return 1
+  IFS=, read -r l r t b <<<"$extents"
+  FRAME_LEFT=$l FRAME_TOP=$t
+  FRAME_X=$((INNER_X - l))
+  FRAME_Y=$((INNER_Y - t))
+  FRAME_W=$((INNER_W + l + r))
+  FRAME_H=$((INNER_H + t + b))
+}
+
+# The frame window that the window manager put around the window.
+frame_window() {
+  local id=$1 parent
+  while :; do
+    parent=$(xwininfo -children -id "$id" | awk '/Parent window id/{print $4}')
+    [ "$(xwininfo -children -id "$parent" | awk '/Parent window id/{print $4}')" = 0x0 ] && break
+    id=$parent
+  done
+  echo "$id"
+}
+
+check_frame_matches_wm_frame() {
+  local frame info x y w h
+  frame=$(frame_window "$1")
+  info=$(xwininfo -id "$frame")
+  x=$(awk '/Absolute upper-left X/{print $NF}' <<<"$info")
+  y=$(awk '/Absolute upper-left Y/{print $NF}' <<<"$info")
+  w=$(awk '/^ *Width:/{print $NF}' <<<"$info")
+  h=$(awk '/^ *Height:/{print $NF}' <<<"$info")
+  [ "$x,$y,$w,$h" = "$FRAME_X,$FRAME_Y,$FRAME_W,$FRAME_H" ] ||
+    fail "frame from _NET_FRAME_EXTENTS ${FRAME_W}x${FRAME_H}+${FRAME_X}+${FRAME_Y} differs from the window manager's frame window ${w}x${h}+${x}+${y}"
+}
+
+# screenshot <file.ppm>: the whole screen as a binary PPM.
+screenshot() { import -window root -depth 8 "ppm:$1"; }
+
+# pixel <image> <x> <y>: prints "r,g,b" (0..255).
+pixel() {
+  convert "$1" -crop "1x1+$2+$3" -depth 8 txt:- | tail -n1 | sed -E 's/^[^(]*\(([0-9]+),([0-9]+),([0-9]+).*/\1,\2,\3/'
+}
+
+# unique_colours <image> <w>x<h>+<x>+<y>: the distinct colours of a region, as #RRGGBB lines.
+unique_colours() {
+  convert "$1" -crop "$2" +repage -depth 8 -unique-colors txt:- | awk 'NR > 1 {print $3}'
+}
+
+# Waits until the program's process has ended; sets EXIT_STATUS. Fails after <seconds>.
+wait_for_exit() {
+  local seconds=$1
+  wait_until "$seconds" eval '! program_running' ||
+    fail "the program was still running ${seconds} s after it was asked to close"
+  EXIT_STATUS=0
+  wait "$PROGRAM_PID" || EXIT_STATUS=$?
+  PROGRAM_PID=""
+}
+
+# Says whether a window manager runs and has framed the window.
+window_manager_report() {
+  local check parent
+  check=$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | awk '/window id/{print $NF}')
+  parent=$(xwininfo -children -id "$1" 2>/dev/null | awk '/Parent window id/{print $4, $5, $6}')
+  if [ -n "$check" ] && xwininfo -id "$check" >/dev/null 2>&1; then
+    echo "window manager running ($(xprop -id "$check" _NET_WM_NAME 2>/dev/null | sed 's/.*= //')), window's parent $parent"
+  elif [ -n "$check" ]; then
+    echo "the window manager has gone (its check window $check no longer exists), window's parent $parent"
+  else
+    echo "no window manager ever announced itself on this display, window's parent $parent"
+  fi
+}
+
+# Waits until the main window is maximised with its frame over the whole screen.
+wait_for_maximised_frame() {
+  local screen
+  screen=$(xwininfo -root | awk '/^ *Width:/{w=$NF} /^ *Height:/{h=$NF} END{print w "x" h}')
+  maximised_over_screen() {
+    is_maximised "$MAIN_WINDOW" && read_frame_geometry "$MAIN_WINDOW" &&
+      [ "${FRAME_W}x${FRAME_H}+${FRAME_X}+${FRAME_Y}" = "$screen+0+0" ]
+  }
+  wait_until 10 maximised_over_screen ||
+    fail "the main window did not settle maximised over the screen $screen: state [$(window_states "$MAIN_WINDOW")], window $(xwininfo -id "$MAIN_WINDOW" | awk '/-geometry/{print $2}'), $(xprop -id "$MAIN_WINDOW" _NET_FRAME_EXTENTS), last frame read ${FRAME_W:-?}x${FRAME_H:-?}+${FRAME_X:-?}+${FRAME_Y:-?}; $(window_manager_report "$MAIN_WINDOW")"
+}
+
+PHOTO="$SOURCE_DIR/assets/board/board.jpg"
+PHOTO_W=600
+PHOTO_H=357
+
+# The photograph as libjpeg decodes it, the reference for the pixels on the screen.
+decode_photo() {
+  [ -s "$WORK/photo.rgb" ] && return 0
+  djpeg -pnm "$PHOTO" >"$WORK/photo.ppm"
+  convert "$WORK/photo.ppm" -depth 8 "rgb:$WORK/photo.rgb"
+  [ "$(stat -c %s "$WORK/photo.rgb")" -eq $((PHOTO_W * PHOTO_H * 3)) ] ||
+    fail "$PHOTO does not decode to ${PHOTO_W}x${PHOTO_H}"
+}
+
+# The menu bar lies inside the window's own X window, above the client area, which Qt draws
+# without an X window of its own. The client area starts at the first white row below the
+# menu bar; the column is taken at the window's right end, where no menu title lies.
+find_client_area() {
+  local column x
+  x=$((INNER_X + INNER_W - 3))
+  column=$(convert "$1" -crop "1x80+$x+$INNER_Y" +repage -depth 8 txt:- | awk 'NR > 1 {print $3}')
+  MENU_H=$(awk '$1 == "#FFFFFF" {print NR - 1; exit}' <<<"$column")
+  if [ -z "$MENU_H" ]; then
+    MISMATCH="no white client area within 80 px below the top of the window at x=$x"
+    return 1
+  fi
+  if [ "$MENU_H" -lt 10 ]; then
+    MISMATCH="no menu bar above the white client area at x=$x (column from the window top: $(head -n3 <<<"$column" | tr '\n' ' '))"
+    return 1
+  fi
+  CLIENT_X=$INNER_X
+  CLIENT_Y=$((INNER_Y + MENU_H))
+  CLIENT_W=$INNER_W
+  CLIENT_H=$((INNER_H - MENU_H))
+}
+
+# Compares the screen region where the photograph belongs with the decoded photograph; on a
+# difference sets MISMATCH to a description.
+photo_in_place() {
+  local before after
+  PHOTO_X=""
+  MISMATCH="the window's frame could not be read"
+  read_frame_geometry "$MAIN_WINDOW" || return 1
+  before="$FRAME_X,$FRAME_Y,$FRAME_W,$FRAME_H"
+  screenshot "$WORK/screen.ppm"
+  read_frame_geometry "$MAIN_WINDOW" || return 1
+  after="$FRAME_X,$FRAME_Y,$FRAME_W,$FRAME_H"
+  if [ "$before" != "$after" ]; then
+    MISMATCH="the window moved while the screen was taken"
+    return 1
+  fi
+  find_client_area "$WORK/screen.ppm" || return 1
+  PHOTO_X=$((CLIENT_X + (FRAME_W - PHOTO_W) / 2))
+  PHOTO_Y=$((CLIENT_Y + (FRAME_H - PHOTO_H) / 2))
+  convert "$WORK/screen.ppm" -crop "${PHOTO_W}x${PHOTO_H}+$PHOTO_X+$PHOTO_Y" +repage -depth 8 "rgb:$WORK/shown.rgb"
+  local diff
+  diff=$(cmp -l "$WORK/photo.rgb" "$WORK/shown.rgb" 2>/dev/null | awk -v w=$PHOTO_W '
+    NR == 1 {p = int(($1 - 1) / 3); first = sprintf("first at photo pixel (%d,%d)", p % w, int(p / w))}
+    {n++} END {if (n) printf "%d differing bytes, %s", n, first}' || true)
+  MISMATCH=$diff
+  [ -z "$diff" ]
+}
+
+# Waits until the photograph is shown in place, centred on the window's outer size.
+wait_for_photograph() {
+  decode_photo
+  wait_until 15 photo_in_place && return 0
+  [ -n "$PHOTO_X" ] || fail "the photograph was not seen: $MISMATCH"
+  # Say where the photograph's pixels are and where they differ, to show any shift.
+  echo "client area ${CLIENT_W:-?}x${CLIENT_H:-?}+${CLIENT_X:-?}+${CLIENT_Y:-?} (menu bar ${MENU_H:-?} px), outer frame ${FRAME_W}x${FRAME_H}" >&2
+  echo "non-white part of the client area: $(convert "$WORK/screen.ppm" -crop "${CLIENT_W}x${CLIENT_H}+$CLIENT_X+$CLIENT_Y" -fuzz 0 -trim -format '%wx%h%X%Y' info:- 2>/dev/null) (screen coordinates)" >&2
+  for gy in 0 1 60 178 300 355 356; do
+    for gx in 0 1 150 299 450 598 599; do
+      want=$(pixel "$WORK/photo.ppm" "$gx" "$gy")
+      got=$(pixel "$WORK/screen.ppm" $((PHOTO_X + gx)) $((PHOTO_Y + gy)))
+      [ "$want" = "$got" ] || echo "  photo ($gx,$gy) at screen ($((PHOTO_X + gx)),$((PHOTO_Y + gy))): expected $want, shown $got" >&2
+    done
+  done
+  fail "the photograph is not shown pixel for pixel at screen ($PHOTO_X,$PHOTO_Y): ${MISMATCH:-screen geometry never settled}"
+}
+
+# The buttons of the window manager's title bar, left to right, one "x y w h" line each (screen
+# pixels): the small square windows inside the frame's title bar. Needs read_frame_geometry.
+title_bar_buttons() {
+  xwininfo -tree -id "$(frame_window "$1")" |
+    awk -v fx="$FRAME_X" -v fy="$FRAME_Y" -v fw="$FRAME_W" -v th="$FRAME_TOP" '
+      match($0, /[0-9]+x[0-9]+\+-?[0-9]+\+-?[0-9]+ +\+-?[0-9]+\+-?[0-9]+/) {
+        split(substr($0, RSTART, RLENGTH), f, /[ x+]+/)
+        w = f[1]; h = f[2]; x = f[5]; y = f[6]
+        if (w == h && w > 4 && w < th && y >= fy && y + h <= fy + th && x >= fx && x + w <= fx + fw)
+          print x, y, w, h
+      }' | sort -n -k1,1 -u
+}
+
+# click_title_button <window> <n>: clicks, with the real pointer, the n-th title bar button
+# counted from the right (1 = close, 2 = maximise with the window manager's default layout).
+click_title_button() {
+  local buttons line x y w h
+  buttons=$(title_bar_buttons "$1")
+  line=$(tail -n "$2" <<<"$buttons" | head -n1)
+  [ "$(wc -l <<<"$buttons")" -ge "$2" ] && [ -n "$line" ] ||
+    fail "the frame ${FRAME_W}x${FRAME_H}+${FRAME_X}+${FRAME_Y} has no title bar button $2 from the right (found: $(tr '\n' ';' <<<"$buttons"))"
+  read -r x y w h <<<"$line"
+  # The button must sit at the right end of the title bar, which it closes off.
+  [ $((FRAME_X + FRAME_W - x - w)) -lt $((FRAME_TOP * $2 + 8)) ] ||
+    fail "title bar button $2 from the right is at x=$x, far from the frame's right edge $((FRAME_X + FRAME_W))"
+  xdotool mousemove $((x + w / 2)) $((y + h / 2))
+  xdotool click 1
+}
+
+# Waits until the main window has the keyboard focus, so that keys typed reach it.
+wait_for_focus() {
+  has_focus() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$MAIN_WINDOW" ]; }
+  wait_until 5 has_focus || xdotool windowactivate --sync "$MAIN_WINDOW"
+  wait_until 5 has_focus || fail "the main window did not get the keyboard focus"
+}
+
+# Sets MENU_WINDOW to a visible drop-down menu of the program.
+find_open_menu() {
+  local w
+  MENU_WINDOW=""
+  for w in $(xdotool search --all --onlyvisible --pid "$PROGRAM_PID" --name '' 2>/dev/null); do
+    if xprop -id "$w" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q -e _NET_WM_WINDOW_TYPE_DROPDOWN_MENU -e _NET_WM_WINDOW_TYPE_POPUP_MENU; then
+      MENU_WINDOW=$w
+      return 0
+    fi
+  done
+  return 1
+}
