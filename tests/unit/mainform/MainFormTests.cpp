@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <any>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -76,6 +77,14 @@ TEST_F(MainWindow, ExitAsksTheWindowToClose) {
   ASSERT_TRUE(form->Exit2->OnClick);
   form->Exit2->Click();
   EXPECT_EQ(closes, 1);
+}
+
+TEST_F(MainWindow, OffersItsHandlersToDeclaredContentByName) {
+  for (const char* name : {"Exit2Click", "ProtocolButtonClick"}) {
+    std::any method = form->MethodAddress(name);
+    EXPECT_NE(std::any_cast<TNotifyEvent>(&method), nullptr) << name;
+  }
+  EXPECT_FALSE(form->MethodAddress("NoSuchHandler").has_value());
 }
 
 TEST_F(MainWindow, TheBoardImageIsTheFirstWindowedChildWithItsSettings) {
