@@ -35,7 +35,6 @@ class TApplication : public TComponent {
   void Run();
   void Terminate();
   bool Terminated() const { return FTerminated; }
-  void ProcessMessages();
   // Shows the text of the exception being handled in a message box and returns.
   void HandleException(TObject* Sender);
   std::string ExeName() const;

@@ -36,7 +36,6 @@ class TComponent : public TObject {
 
   int ComponentCount() const { return static_cast<int>(FComponents.size()); }
   TComponent* Components(int index) const { return FComponents.at(static_cast<std::size_t>(index)); }
-  int ComponentIndex() const;
   TComponent* FindComponent(std::string_view name) const;
 
   TComponentState ComponentState() const { return FComponentState; }

@@ -134,12 +134,6 @@ void TControl::VisibleChanged() {
   if (FParent) FParent->Realign();
 }
 
-bool TControl::Showing() const {
-  if (!FVisible) return false;
-  if (!FParent) return dynamic_cast<const TWinControl*>(this) != nullptr;
-  return FParent->Showing();
-}
-
 void TControl::SetEnabled(bool v) {
   if (v == FEnabled) return;
   FEnabled = v;

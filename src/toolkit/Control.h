@@ -113,8 +113,6 @@ class TControl : public TComponent {
   virtual void SetVisible(bool v);
   void Show() { SetVisible(true); }
   void Hide() { SetVisible(false); }
-  // Visible, and so are all its parents up to a shown window.
-  bool Showing() const;
   bool Enabled() const { return FEnabled; }
   virtual void SetEnabled(bool v);
 

@@ -179,10 +179,6 @@ void TCustomForm::Close() {
   }
 }
 
-void TCustomForm::BringToFrontWindow() {
-  if (FormBackend()) FormBackend()->ActivateWindow();
-}
-
 void TCustomForm::WndProc(TMessage& message) {
   switch (message.Msg) {
     case CM_ACTIVATE:

@@ -54,8 +54,6 @@ class TCustomForm : public TWinControl {
   // Hides a secondary form; closing the main form ends the program.
   void Close();
   bool Active() const { return FActive; }
-  // Brings the window to the front and gives it the keyboard.
-  void BringToFrontWindow();
 
   TNotifyEvent OnCreate;
   TNotifyEvent OnShow;
@@ -130,7 +128,6 @@ class TFormBackend {
   virtual int ClientHeight() const = 0;
   // Height of the menu bar at the current width, 0 without a menu.
   virtual int MenuBarHeight() const = 0;
-  virtual void ActivateWindow() = 0;
 };
 
 std::unique_ptr<TWidgetBackend> CreateFormBackend(TCustomForm* form);

@@ -31,8 +31,6 @@ class TWidgetBackend {
   virtual void Repaint() = 0;
   virtual void Raise() = 0;
   virtual void Lower() = 0;
-  virtual void SetFocus() = 0;
-  virtual bool HasFocus() const = 0;
   // Keyboard focus order follows the given windows, first to last.
   virtual void PlaceInTabOrderAfter(TWidgetBackend* previous) = 0;
   virtual TPoint ClientOrigin() const = 0;

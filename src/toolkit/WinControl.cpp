@@ -152,7 +152,6 @@ int TWinControl::TabOrder() const {
 }
 
 void TWinControl::SetTabOrder(int v) {
-  FTabOrder = v;
   if (!Parent()) return;
   auto& list = Parent()->FWinControls;
   auto it = std::find(list.begin(), list.end(), this);
@@ -164,13 +163,6 @@ void TWinControl::SetTabOrder(int v) {
   for (std::size_t i = 1; i < list.size(); ++i)
     if (list[i]->FBackend && list[i - 1]->FBackend) list[i]->FBackend->PlaceInTabOrderAfter(list[i - 1]->FBackend.get());
 }
-
-void TWinControl::SetFocus() {
-  HandleNeeded();
-  FBackend->SetFocus();
-}
-
-bool TWinControl::Focused() const { return FBackend && FBackend->HasFocus(); }
 
 void TWinControl::SetBounds(int left, int top, int width, int height) {
   int oldClientWidth = ClientWidth(), oldClientHeight = ClientHeight();

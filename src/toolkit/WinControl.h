@@ -34,8 +34,6 @@ class TWinControl : public TControl {
   void SetTabOrder(int v);
   bool TabStop() const { return FTabStop; }
   void SetTabStop(bool v) { FTabStop = v; }
-  void SetFocus();
-  bool Focused() const;
 
   void SetBounds(int left, int top, int width, int height) override;
   void AdjustSize() override;
@@ -75,7 +73,6 @@ class TWinControl : public TControl {
   std::vector<TWinControl*> FWinControls;  // windowed
   std::unique_ptr<TWidgetBackend> FBackend;
   bool FTabStop = false;
-  int FTabOrder = -1;
   HWND FHandle = 0;
 };
 

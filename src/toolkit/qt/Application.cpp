@@ -79,8 +79,6 @@ void TApplication::Terminate() {
   QApplication::quit();
 }
 
-void TApplication::ProcessMessages() { QApplication::processEvents(); }
-
 void TApplication::DoIdle() {
   // A modal loop opened by an idle handler waits too; it must not re-enter the handler.
   if (FInIdle) return;

@@ -43,7 +43,6 @@ class TFormWindow : public QWidget {
     setAttribute(Qt::WA_QuitOnClose, false);
   }
   TClientWidget* Client() const { return FClient; }
-  QMenuBar* MenuBar() const { return FMenuBar; }
   void SetMenuBar(QMenuBar* bar) {
     delete FMenuBar;
     FMenuBar = bar;
@@ -204,11 +203,6 @@ class TQtFormBackend : public TQtWidgetBackend, public TFormBackend {
   int ClientWidth() const override { return FWindow->Client()->width(); }
   int ClientHeight() const override { return FWindow->Client()->height(); }
   int MenuBarHeight() const override { return FWindow->MenuBarHeight(); }
-
-  void ActivateWindow() override {
-    FWindow->raise();
-    FWindow->activateWindow();
-  }
 
  private:
   // The window manager reports a window's frame extents only after it has framed the window,

@@ -56,8 +56,6 @@ TControl* FindControlAtScreen(TPoint screenPos) {
   return found;
 }
 
-TControl* CurrentMouseControl() { return MouseControl().Get(); }
-
 void UpdateMouseControl() {
   TPoint pos;
   GetCursorPos(&pos);

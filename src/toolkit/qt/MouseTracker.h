@@ -10,6 +10,5 @@ class TControl;
 void UpdateMouseControl();
 // The deepest visible, enabled control at a screen position, windowless ones included.
 TControl* FindControlAtScreen(TPoint screenPos);
-TControl* CurrentMouseControl();
 
 }  // namespace tk

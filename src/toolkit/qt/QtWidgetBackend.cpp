@@ -1,5 +1,5 @@
 // Implemented: parenting, geometry, visibility, enabled state, font, invalidation, synchronous
-// repaint, stacking, focus and tab order of a control's widget; the widget-to-control lookup.
+// repaint, stacking and tab order of a control's widget; the widget-to-control lookup.
 // Missing: cursors and tooltips (hints are stored by the control but not shown).
 #include "toolkit/qt/QtWidgetBackend.h"
 
@@ -82,10 +82,6 @@ void TQtWidgetBackend::Repaint() { ClientWidget()->repaint(); }
 void TQtWidgetBackend::Raise() { FWidget->raise(); }
 
 void TQtWidgetBackend::Lower() { FWidget->lower(); }
-
-void TQtWidgetBackend::SetFocus() { FWidget->setFocus(Qt::OtherFocusReason); }
-
-bool TQtWidgetBackend::HasFocus() const { return FWidget->hasFocus(); }
 
 void TQtWidgetBackend::PlaceInTabOrderAfter(TWidgetBackend* previous) {
   auto* prev = static_cast<TQtWidgetBackend*>(previous);

@@ -27,8 +27,6 @@ class TQtWidgetBackend : public TWidgetBackend {
   void Repaint() override;
   void Raise() override;
   void Lower() override;
-  void SetFocus() override;
-  bool HasFocus() const override;
   void PlaceInTabOrderAfter(TWidgetBackend* previous) override;
   TPoint ClientOrigin() const override;
 
