@@ -18,19 +18,13 @@
 #include "toolkit/Graphic.h"
 #include "toolkit/qt/CanvasDraw.h"
 #include "toolkit/qt/CanvasSurface.h"
+#include "toolkit/qt/Conversions.h"
 #include "toolkit/qt/FontSubstitution.h"
 #include "toolkit/qt/LinePlotter.h"
 
 namespace tk {
 
 namespace {
-
-QColor ToQColor(TColor color) {
-  const TColor c = ColorToRGB(color);
-  return QColor(GetRValue(c), GetGValue(c), GetBValue(c));
-}
-
-QRect ToQRect(const TRect& r) { return QRect(r.Left, r.Top, r.Width(), r.Height()); }
 
 Qt::PenStyle ToQtPenStyle(TPenStyle style) {
   switch (style) {

@@ -12,6 +12,7 @@
 
 #include "toolkit/Form.h"
 #include "toolkit/Menus.h"
+#include "toolkit/qt/Conversions.h"
 #include "toolkit/qt/MenuBarMirror.h"
 #include "toolkit/qt/PaintWidget.h"
 #include "toolkit/qt/QtWidgetBackend.h"
@@ -20,8 +21,6 @@
 namespace tk {
 
 namespace {
-
-TRect ToTRect(const QRect& r) { return Bounds(r.x(), r.y(), r.width(), r.height()); }
 
 class TClientWidget : public TPaintWidget {
  public:

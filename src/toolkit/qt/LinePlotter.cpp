@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "toolkit/qt/CanvasSurface.h"
+#include "toolkit/qt/Conversions.h"
 
 namespace tk {
 
@@ -17,11 +18,6 @@ constexpr int Dash[] = {18, 6, 0};
 constexpr int Dot[] = {3, 3, 0};
 constexpr int DashDot[] = {9, 6, 3, 6, 0};
 constexpr int DashDotDot[] = {9, 3, 3, 3, 3, 3, 0};
-
-QRgb ToRgb(TColor color) {
-  const TColor c = ColorToRGB(color);
-  return qRgb(GetRValue(c), GetGValue(c), GetBValue(c));
-}
 
 const int* PatternOf(TPenStyle style) {
   switch (style) {
@@ -53,7 +49,7 @@ TLinePlotter::TLinePlotter(const TCanvasSurface& surface, TColor color, TPenStyl
     : FImage(surface.Image),
       FOrigin(surface.Origin),
       FClip(surface.Image ? surface.Clip & surface.Image->rect() : QRect()),
-      FColor(ToRgb(color)),
+      FColor(ToQColor(color).rgb()),
       FPattern(PatternOf(style)) {}
 
 void TLinePlotter::Line(QPoint from, QPoint to) {

@@ -12,6 +12,7 @@
 #include "toolkit/Canvas.h"
 #include "toolkit/WinControl.h"
 #include "toolkit/qt/CanvasSurface.h"
+#include "toolkit/qt/Conversions.h"
 #include "toolkit/qt/MouseTracker.h"
 #include "toolkit/qt/QtWidgetBackend.h"
 #include "toolkit/qt/SafeCall.h"
@@ -19,8 +20,6 @@
 namespace tk {
 
 namespace {
-
-TRect ToTRect(const QRect& r) { return Bounds(r.x(), r.y(), r.width(), r.height()); }
 
 TShiftState ShiftOf(const QMouseEvent* e) {
   TShiftState s;

@@ -4,6 +4,7 @@
 #include "toolkit/qt/QtWidgetBackend.h"
 
 #include "toolkit/WinControl.h"
+#include "toolkit/qt/Conversions.h"
 #include "toolkit/qt/FontSubstitution.h"
 
 namespace tk {
@@ -38,11 +39,6 @@ TWinControl* ControlOfWidget(const QWidget* widget) {
 
 TQtWidgetBackend* QtBackendOf(const TWinControl* control) {
   return control ? static_cast<TQtWidgetBackend*>(control->Backend()) : nullptr;
-}
-
-QColor ToQColor(TColor color) {
-  TColor c = ColorToRGB(color);
-  return QColor(GetRValue(c), GetGValue(c), GetBValue(c));
 }
 
 void TQtWidgetBackend::SetParentBackend(TWidgetBackend* parent) {

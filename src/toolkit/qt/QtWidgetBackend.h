@@ -37,6 +37,5 @@ class TQtWidgetBackend : public TWidgetBackend {
 // The control a widget of ours (or one inside it) belongs to, or none.
 TWinControl* ControlOfWidget(const QWidget* widget);
 TQtWidgetBackend* QtBackendOf(const TWinControl* control);
-QColor ToQColor(TColor color);
 
 }  // namespace tk
