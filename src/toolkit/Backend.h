@@ -10,16 +10,12 @@
 
 namespace tk {
 
-class TCanvas;
 class TControl;
 class TWidgetBackend;
 class TWinControl;
 
 // A plain window whose paint runs the control's PaintHandler.
 std::unique_ptr<TWidgetBackend> CreatePaintBackend(TWinControl* control);
-// Points the child's canvas at the parent canvas' surface, moved to bounds and clipped to clip
-// (both in the parent's client coordinates).
-void BindChildCanvas(TCanvas& child, const TCanvas& parent, const TRect& bounds, const TRect& clip);
 
 // Handles: every windowed control and hidden message window gets one; messages to a released
 // handle are dropped.

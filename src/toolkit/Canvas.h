@@ -48,6 +48,10 @@ class TCanvas {
 
   // Toolkit use: the backend points a canvas at the surface it should draw on.
   void BindSurface(const TCanvasSurface* surface);
+  // Toolkit use: draws on the parent's surface with this canvas' (0, 0) at origin and clipped to
+  // clip (both in the parent's coordinates, the clip within the parent's own); a parent without
+  // a surface leaves this canvas without one.
+  void BindToPart(const TCanvas& parent, TPoint origin, const TRect& clip);
   const TCanvasSurface* Surface() const { return FSurface.get(); }
 
  private:

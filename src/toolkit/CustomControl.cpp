@@ -1,6 +1,6 @@
 #include "toolkit/CustomControl.h"
 
-#include "toolkit/Backend.h"
+#include "toolkit/ChildCanvasBinding.h"
 
 namespace tk {
 
@@ -8,12 +8,7 @@ TCustomControl::TCustomControl(TComponent* AOwner) : TWinControl(AOwner) {}
 TCustomControl::~TCustomControl() = default;
 
 void TCustomControl::PaintWindow(TCanvas& canvas) {
-  TRect whole = Rect(0, 0, Width(), Height());
-  BindChildCanvas(FCanvas, canvas, whole, whole);
-  struct Unbind {
-    TCanvas& canvas;
-    ~Unbind() { canvas.BindSurface(nullptr); }
-  } unbind{FCanvas};
+  TChildCanvasBinding binding(FCanvas, canvas, {0, 0}, Rect(0, 0, Width(), Height()));
   Paint();
 }
 

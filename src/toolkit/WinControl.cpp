@@ -4,28 +4,11 @@
 
 #include "toolkit/Backend.h"
 #include "toolkit/Canvas.h"
+#include "toolkit/ChildCanvasBinding.h"
 #include "toolkit/GraphicControl.h"
 #include "toolkit/WidgetBackend.h"
 
 namespace tk {
-
-namespace {
-
-// Unbinds a child's canvas on every way out, errors included.
-class TSurfaceBinding {
- public:
-  TSurfaceBinding(TCanvas& child, const TCanvas& parent, const TRect& bounds, const TRect& clip) : FCanvas(child) {
-    BindChildCanvas(child, parent, bounds, clip);
-  }
-  ~TSurfaceBinding() { FCanvas.BindSurface(nullptr); }
-  TSurfaceBinding(const TSurfaceBinding&) = delete;
-  TSurfaceBinding& operator=(const TSurfaceBinding&) = delete;
-
- private:
-  TCanvas& FCanvas;
-};
-
-}  // namespace
 
 TWinControl::TWinControl(TComponent* AOwner) : TControl(AOwner) {}
 
@@ -301,7 +284,7 @@ void TWinControl::PaintHandler(TCanvas& canvas, const TRect& dirty) {
     if (!graphic || !graphic->Visible() || graphic->Parent() != this) continue;
     TRect area = IntersectRect(graphic->BoundsRect(), dirty);
     if (area.IsEmpty()) continue;
-    TSurfaceBinding binding(*graphic->Canvas(), canvas, graphic->BoundsRect(), area);
+    TChildCanvasBinding binding(*graphic->Canvas(), canvas, {graphic->Left(), graphic->Top()}, area);
     graphic->PaintControl();
   }
 }

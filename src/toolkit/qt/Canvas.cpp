@@ -114,6 +114,17 @@ void TCanvas::BindSurface(const TCanvasSurface* surface) {
   FSurface = surface ? std::make_unique<TCanvasSurface>(*surface) : nullptr;
 }
 
+void TCanvas::BindToPart(const TCanvas& parent, TPoint origin, const TRect& clip) {
+  const TCanvasSurface* whole = parent.FSurface.get();
+  if (!whole) {
+    BindSurface(nullptr);
+    return;
+  }
+  const TCanvasSurface part{whole->Image, whole->Origin + QPoint(origin.X, origin.Y),
+                            whole->Clip & ToQRect(clip).translated(whole->Origin)};
+  BindSurface(&part);
+}
+
 bool TCanvas::HasSurface() const { return FSurface && FSurface->Image; }
 
 void TCanvas::Rectangle(int left, int top, int right, int bottom) {

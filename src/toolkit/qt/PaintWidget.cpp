@@ -123,18 +123,4 @@ void TPaintWidget::mouseMoveEvent(QMouseEvent* e) {
 std::unique_ptr<TWidgetBackend> CreatePaintBackend(TWinControl* control) {
   return std::make_unique<TQtWidgetBackend>(control, new TPaintWidget(control));
 }
-
-void BindChildCanvas(TCanvas& child, const TCanvas& parent, const TRect& bounds, const TRect& clip) {
-  const TCanvasSurface* p = parent.Surface();
-  if (!p) {
-    child.BindSurface(nullptr);
-    return;
-  }
-  TCanvasSurface s;
-  s.Image = p->Image;
-  s.Origin = p->Origin + QPoint(bounds.Left, bounds.Top);
-  s.Clip = p->Clip.intersected(QRect(clip.Left, clip.Top, clip.Width(), clip.Height()).translated(p->Origin));
-  child.BindSurface(&s);
-}
-
 }  // namespace tk

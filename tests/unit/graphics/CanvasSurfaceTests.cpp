@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <stdexcept>
 
 #include "GraphicsTestSupport.h"
 #include "toolkit/Bitmap.h"
 #include "toolkit/Canvas.h"
+#include "toolkit/ChildCanvasBinding.h"
 #include "toolkit/qt/BitmapImage.h"
 #include "toolkit/qt/CanvasSurface.h"
 
@@ -132,6 +134,56 @@ TEST(CanvasSurface, TheCanvasKeepsItsOwnCopyOfTheSurfaceDescription) {
   canvas.BindSurface(nullptr);
   EXPECT_FALSE(canvas.HasSurface());
   EXPECT_EQ(canvas.Surface(), nullptr);
+}
+
+// A windowless child inside a windowed child inside the painted window: each level moves the
+// origin by its place and narrows the clip to its own area within the parent's.
+TEST(ChildCanvasBinding, OriginsAddUpAndClipsNarrowAtEachLevel) {
+  TControlCanvas window(QRect(ControlOrigin, QSize(8, 6)));
+  TCanvas child, grandchild;
+  TChildCanvasBinding childBinding(child, window.Canvas, {2, 1}, Rect(2, 1, 30, 30));
+  TChildCanvasBinding grandchildBinding(grandchild, child, {1, 1}, Rect(1, 1, 3, 3));
+  child.Brush()->SetColor(clBlue);
+  child.FillRect(Rect(-10, -10, 50, 50));
+  grandchild.Brush()->SetColor(clRed);
+  grandchild.FillRect(Rect(-10, -10, 50, 50));
+
+  const QRect childArea(12, 6, 6, 5);  // from (12, 6) to the window's clip edge at (17, 10)
+  const QRect grandchildArea(13, 7, 2, 2);
+  for (int y = 0; y < BufferHeight; ++y)
+    for (int x = 0; x < BufferWidth; ++x) {
+      TColor expected = clWhite;
+      if (childArea.contains(x, y)) expected = clBlue;
+      if (grandchildArea.contains(x, y)) expected = clRed;
+      ASSERT_EQ(window.At(x, y), expected) << "at " << x << "," << y;
+    }
+  EXPECT_EQ(grandchild.Pixel(0, 0), clRed);
+  EXPECT_EQ(grandchild.Pixel(2, 0), CLR_INVALID);
+}
+
+TEST(ChildCanvasBinding, TheChildLosesTheSurfaceWhenThePaintEndsByAnError) {
+  TControlCanvas window(QRect(ControlOrigin, QSize(8, 6)));
+  TCanvas child;
+  EXPECT_THROW(
+      {
+        TChildCanvasBinding binding(child, window.Canvas, {0, 0}, Rect(0, 0, 8, 6));
+        EXPECT_TRUE(child.HasSurface());
+        throw std::runtime_error("paint failed");
+      },
+      std::runtime_error);
+  EXPECT_FALSE(child.HasSurface());
+}
+
+// A parent outside its paint has nothing to lend: the child must not keep an older surface.
+TEST(ChildCanvasBinding, AParentWithoutSurfaceLeavesTheChildWithout) {
+  TControlCanvas earlier(QRect(ControlOrigin, QSize(8, 6)));
+  TCanvas parent, child;
+  child.BindToPart(earlier.Canvas, {0, 0}, Rect(0, 0, 8, 6));
+  ASSERT_TRUE(child.HasSurface());
+  TChildCanvasBinding binding(child, parent, {0, 0}, Rect(0, 0, 8, 6));
+  EXPECT_FALSE(child.HasSurface());
+  child.SetPixel(0, 0, clRed);
+  EXPECT_EQ(earlier.At(ControlOrigin.x(), ControlOrigin.y()), clWhite);
 }
 
 }  // namespace
