@@ -1,6 +1,6 @@
-#include <unordered_map>
+#include "toolkit/Handles.h"
 
-#include "toolkit/Backend.h"
+#include <unordered_map>
 
 namespace tk {
 

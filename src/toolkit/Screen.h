@@ -3,6 +3,8 @@
 
 #include <vector>
 
+#include "toolkit/Types.h"
+
 namespace tk {
 
 class TCustomForm;
@@ -21,6 +23,8 @@ class TScreen {
   void SetActiveForm(TCustomForm* form) { FActiveForm = form; }
 
  private:
+  // The primary screen's size as the windowing system reports it (implemented on the Qt side).
+  static TPoint PrimaryScreenSize();
   std::vector<TCustomForm*> FForms;
   TCustomForm* FActiveForm = nullptr;
 };

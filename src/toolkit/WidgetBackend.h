@@ -2,6 +2,7 @@
 // The outbound seam: what a windowed control asks of its window. The Qt side implements it;
 // platform-neutral toolkit code sees only this interface.
 
+#include <memory>
 #include <string>
 
 #include "toolkit/Types.h"
@@ -38,5 +39,8 @@ class TWidgetBackend {
  private:
   TWinControl* FControl;
 };
+
+// A plain window whose paint runs the control's PaintHandler (the Qt side makes it).
+std::unique_ptr<TWidgetBackend> CreatePaintBackend(TWinControl* control);
 
 }  // namespace tk

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "toolkit/Backend.h"
 #include "toolkit/Canvas.h"
 #include "toolkit/ChildCanvasBinding.h"
 #include "toolkit/GraphicControl.h"
+#include "toolkit/Handles.h"
 #include "toolkit/WidgetBackend.h"
 
 namespace tk {

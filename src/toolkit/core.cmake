@@ -1,5 +1,6 @@
 # Components, controls, forms, menus, the application and the Qt windows behind them.
 list(APPEND TOOLKIT_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/Application.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Component.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Control.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CustomControl.cpp
@@ -18,6 +19,10 @@ list(APPEND TOOLKIT_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/qt/MessageBox.cpp
   ${CMAKE_CURRENT_LIST_DIR}/qt/MouseTracker.cpp
   ${CMAKE_CURRENT_LIST_DIR}/qt/PaintWidget.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/qt/PostMessage.cpp
   ${CMAKE_CURRENT_LIST_DIR}/qt/QtWidgetBackend.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/qt/ToolkitServices.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/qt/SafeCall.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/qt/Screen.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/qt/TestLoopRunners.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/qt/TestWindowGrab.cpp
 )

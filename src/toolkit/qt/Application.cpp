@@ -1,6 +1,7 @@
+// The Qt side of TApplication (the platform-neutral members are in toolkit/Application.cpp).
 // Implemented: the Qt application behind the toolkit's application object, the event loop that
 // ends with the main form, the idle event (each time the loop is about to wait), pointer checks
-// on every mouse move and at idle, the error report.
+// on every mouse move and at idle, the window icon.
 // Missing: hints, the application-wide keyboard handling (Qt does it per window).
 #include "toolkit/Application.h"
 
@@ -9,17 +10,12 @@
 #include <QIcon>
 #include <QPixmap>
 #include <QMouseEvent>
-#include <cstdio>
 
-#include "toolkit/Dialogs.h"
 #include "toolkit/Form.h"
-#include "toolkit/SystemServices.h"
 #include "toolkit/qt/MouseTracker.h"
 #include "toolkit/qt/SafeCall.h"
 
 namespace tk {
-
-TApplication* Application = nullptr;
 
 namespace {
 
@@ -63,11 +59,6 @@ TApplication::~TApplication() {
   Application = nullptr;
 }
 
-void TApplication::Notification(TComponent* component, TOperation operation) {
-  TComponent::Notification(component, operation);
-  if (operation == opRemove && component == FMainForm) FMainForm = nullptr;
-}
-
 void TApplication::Run() {
   if (!FMainForm || FTerminated) return;
   SafeCall([this] { FMainForm->Show(); });
@@ -91,40 +82,9 @@ void TApplication::DoIdle() {
   FInIdle = false;
 }
 
-void TApplication::HandleException(TObject*) {
-  std::string text = "Unknown error";
-  try {
-    throw;
-  } catch (const std::exception& e) {
-    text = e.what();
-  } catch (...) {
-  }
-  try {
-    MessageBox(text, FTitle, MB_OK | MB_ICONERROR);
-  } catch (...) {
-    std::fprintf(stderr, "%s\n", text.c_str());
-  }
-}
-
 void TApplication::SetIcon(const std::uint8_t* png, std::size_t size) {
   QPixmap pixmap;
   if (pixmap.loadFromData(png, static_cast<uint>(size), "PNG")) QApplication::setWindowIcon(QIcon(pixmap));
-}
-
-std::string TApplication::ExeName() const { return ExecutableFileName(); }
-
-void ReportCurrentException() {
-  if (Application) {
-    Application->HandleException(nullptr);
-    return;
-  }
-  try {
-    throw;
-  } catch (const std::exception& e) {
-    std::fprintf(stderr, "%s\n", e.what());
-  } catch (...) {
-    std::fprintf(stderr, "Unknown error\n");
-  }
 }
 
 }  // namespace tk

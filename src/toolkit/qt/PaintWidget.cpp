@@ -8,7 +8,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "toolkit/Backend.h"
 #include "toolkit/Canvas.h"
 #include "toolkit/WinControl.h"
 #include "toolkit/qt/CanvasSurface.h"

@@ -1,0 +1,37 @@
+// The platform-neutral members of TApplication; the event loop is in qt/Application.cpp.
+#include "toolkit/Application.h"
+
+#include <cstdio>
+#include <exception>
+
+#include "toolkit/Dialogs.h"
+#include "toolkit/Form.h"
+#include "toolkit/SystemServices.h"
+
+namespace tk {
+
+TApplication* Application = nullptr;
+
+void TApplication::Notification(TComponent* component, TOperation operation) {
+  TComponent::Notification(component, operation);
+  if (operation == opRemove && component == FMainForm) FMainForm = nullptr;
+}
+
+void TApplication::HandleException(TObject*) {
+  std::string text = "Unknown error";
+  try {
+    throw;
+  } catch (const std::exception& e) {
+    text = e.what();
+  } catch (...) {
+  }
+  try {
+    MessageBox(text, FTitle, MB_OK | MB_ICONERROR);
+  } catch (...) {
+    std::fprintf(stderr, "%s\n", text.c_str());
+  }
+}
+
+std::string TApplication::ExeName() const { return ExecutableFileName(); }
+
+}  // namespace tk

@@ -1,0 +1,17 @@
+#pragma once
+// Toolkit use: the handle table. Every windowed control and hidden message window gets a handle;
+// messages to a released handle are dropped.
+
+#include <functional>
+
+#include "toolkit/Messages.h"
+
+namespace tk {
+
+using TMessageTarget = std::function<void(TMessage&)>;
+HWND RegisterHandle(TMessageTarget target);
+void ReleaseHandle(HWND handle);
+bool DeliverToHandle(HWND handle, TMessage& message);
+bool HandleExists(HWND handle);
+
+}  // namespace tk
