@@ -1,0 +1,6 @@
+#pragma once
+// A platform-neutral header as the check wants it; a comment naming "toolkit/qt/Canvas.h" or
+// <QImage> is no include.
+#include <vector>
+
+#include "toolkit/Types.h"

@@ -1,0 +1,8 @@
+// Each include below reaches past a seam.
+#include "toolkit/qt/CanvasSurface.h"
+#include "toolkit/posix/FileDescriptor.h"
+#include <QImage>
+#include <jpeglib.h>
+  #  include <sys/stat.h>
+
+#include "toolkit/Types.h"
