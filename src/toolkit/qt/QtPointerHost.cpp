@@ -36,7 +36,11 @@ bool GetCursorPos(TPoint* point) {
 }
 
 TCustomForm* TQtPointerHost::FormAt(TPoint screenPos) const {
-  return dynamic_cast<TCustomForm*>(ControlOfWidget(QApplication::topLevelAt(QPoint(screenPos.X, screenPos.Y))));
+  QWidget* top = QApplication::topLevelAt(QPoint(screenPos.X, screenPos.Y));
+  auto* form = dynamic_cast<TCustomForm*>(ControlOfWidget(top));
+  // An open menu hangs below its form's widgets but is a window of its own, above the form.
+  if (!form || QtBackendOf(form)->Widget() != top) return nullptr;
+  return form;
 }
 
 TPoint TQtPointerHost::CursorPos() const {

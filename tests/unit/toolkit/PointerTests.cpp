@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <QGuiApplication>
+#include <QApplication>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QWindow>
 #include <functional>
@@ -120,6 +121,19 @@ TEST_F(Pointer, ARealPointerMoveIsCheckedOnce) {
   QMouseEvent move(QEvent::MouseMove, local, QPointF(at.X, at.Y), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
   QCoreApplication::sendEvent(window, &move);
   EXPECT_EQ(gEvents, (std::vector<std::string>{"enter Spot"}));
+}
+
+// A menu opened over the form is a window of its own: the control beneath it is left.
+TEST_F(Pointer, AnOpenMenuCoversTheControlsBeneathIt) {
+  TPoint at = Screen(panel, 100, 100);
+  tk::testing::MovePointer(at);
+  QMenu menu(QApplication::topLevelAt(QPoint(at.X, at.Y)));
+  menu.addAction("Item");
+  menu.popup(QPoint(at.X - 10, at.Y - 10));
+  ASSERT_TRUE(tk::testing::RunUntil([&] { return QApplication::topLevelAt(QPoint(at.X, at.Y)) == &menu; }, 2000));
+  tk::testing::MovePointer({at.X + 1, at.Y + 1});
+  menu.close();
+  EXPECT_EQ(gEvents, (std::vector<std::string>{"enter Panel", "leave Panel"}));
 }
 
 }  // namespace
