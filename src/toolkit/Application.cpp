@@ -6,6 +6,7 @@
 
 #include "toolkit/Dialogs.h"
 #include "toolkit/Form.h"
+#include "toolkit/PointerRouter.h"
 #include "toolkit/SystemServices.h"
 
 namespace tk {
@@ -30,6 +31,20 @@ void TApplication::HandleException(TObject*) {
   } catch (...) {
     std::fprintf(stderr, "%s\n", text.c_str());
   }
+}
+
+void TApplication::DoIdle() {
+  // A modal loop opened by an idle handler waits too; it must not re-enter the handler.
+  if (FInIdle) return;
+  FInIdle = true;
+  try {
+    FPointer->UpdateMouseControl();
+    bool done = true;
+    if (OnIdle) OnIdle(this, done);
+  } catch (...) {
+    HandleException(this);
+  }
+  FInIdle = false;
 }
 
 std::string TApplication::ExeName() const { return ExecutableFileName(); }

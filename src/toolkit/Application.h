@@ -12,6 +12,7 @@
 namespace tk {
 
 class TCustomForm;
+class TPointerRouter;
 struct TApplicationLoop;
 
 using TIdleEvent = std::function<void(TObject* Sender, bool& Done)>;
@@ -46,12 +47,16 @@ class TApplication : public TComponent {
   TIdleEvent OnIdle;
   // Toolkit use: the queue ran empty.
   void DoIdle();
+  // Toolkit use: the control under the pointer and the mouse capture of the whole program.
+  TPointerRouter& Pointer() { return *FPointer; }
 
  protected:
   void Notification(TComponent* component, TOperation operation) override;
 
  private:
   std::unique_ptr<TApplicationLoop> FLoop;
+  // After the loop, which holds the windowing answers it asks for: destroyed before them.
+  std::unique_ptr<TPointerRouter> FPointer;
   TCustomForm* FMainForm = nullptr;
   bool FTerminated = false;
   bool FInIdle = false;

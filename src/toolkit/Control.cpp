@@ -235,10 +235,13 @@ void TControl::HandleMouseMessage(TMessage& message) {
       SetControlStateFlag(csClicked, FControlStyle.Contains(csClickEvents));
       MouseDown(mbLeft, shift, x, y);
       break;
-    case WM_LBUTTONDBLCLK:
+    case WM_LBUTTONDBLCLK: {
+      // The double-click handler may free the control, as a click handler may.
+      TControlRef self = Ref();
       if (FControlStyle.Contains(csDoubleClicks)) DblClick();
-      MouseDown(mbLeft, shift + TShiftState{ssDouble}, x, y);
+      if (self.Get()) MouseDown(mbLeft, shift + TShiftState{ssDouble}, x, y);
       break;
+    }
     case WM_LBUTTONUP: {
       bool clicked = FControlState.Contains(csClicked);
       SetControlStateFlag(csLButtonDown, false);
@@ -277,15 +280,15 @@ void TControl::DblClick() {
 }
 
 void TControl::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
-  if (OnMouseDown) OnMouseDown(this, button, shift, x, y);
+  if (TMouseEvent handler = OnMouseDown) handler(this, button, shift, x, y);
 }
 
 void TControl::MouseMove(TShiftState shift, int x, int y) {
-  if (OnMouseMove) OnMouseMove(this, shift, x, y);
+  if (TMouseMoveEvent handler = OnMouseMove) handler(this, shift, x, y);
 }
 
 void TControl::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
-  if (OnMouseUp) OnMouseUp(this, button, shift, x, y);
+  if (TMouseEvent handler = OnMouseUp) handler(this, button, shift, x, y);
 }
 
 void TControl::Resize() {

@@ -13,13 +13,12 @@ namespace tk {
 class TBitmap;
 class TWinControl;
 
-bool GetCursorPos(TPoint* point);
-
 namespace testing {
 
 // What GetCursorPos answers; none returns to the real pointer.
 void SetCursorPos(std::optional<TPoint> pos);
-// Sets the pointer position and runs the check a real pointer move runs.
+// Sets the pointer position and runs the check a real pointer move runs, in the application's
+// pointer router.
 void MovePointer(TPoint pos);
 
 struct TMessageBoxRequest {

@@ -11,15 +11,16 @@ list(APPEND TOOLKIT_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/GraphicsObjects.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Handles.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Menus.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PointerRouter.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Screen.cpp
   ${CMAKE_CURRENT_LIST_DIR}/WinControl.cpp
   ${CMAKE_CURRENT_LIST_DIR}/qt/Application.cpp
   ${CMAKE_CURRENT_LIST_DIR}/qt/FormBackend.cpp
   ${CMAKE_CURRENT_LIST_DIR}/qt/MenuBarMirror.cpp
   ${CMAKE_CURRENT_LIST_DIR}/qt/MessageBox.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/qt/MouseTracker.cpp
   ${CMAKE_CURRENT_LIST_DIR}/qt/PaintWidget.cpp
   ${CMAKE_CURRENT_LIST_DIR}/qt/PostMessage.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/qt/QtPointerHost.cpp
   ${CMAKE_CURRENT_LIST_DIR}/qt/QtWidgetBackend.cpp
   ${CMAKE_CURRENT_LIST_DIR}/qt/SafeCall.cpp
   ${CMAKE_CURRENT_LIST_DIR}/qt/Screen.cpp

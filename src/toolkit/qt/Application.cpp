@@ -1,7 +1,7 @@
 // The Qt side of TApplication (the platform-neutral members are in toolkit/Application.cpp).
 // Implemented: the Qt application behind the toolkit's application object, the event loop that
-// ends with the main form, the idle event (each time the loop is about to wait), pointer checks
-// on every mouse move and at idle, the window icon.
+// ends with the main form, the idle signal (each time the loop is about to wait), feeding pointer
+// moves to the pointer router, the window icon.
 // Missing: hints, the application-wide keyboard handling (Qt does it per window).
 #include "toolkit/Application.h"
 
@@ -12,7 +12,8 @@
 #include <QMouseEvent>
 
 #include "toolkit/Form.h"
-#include "toolkit/qt/MouseTracker.h"
+#include "toolkit/PointerRouter.h"
+#include "toolkit/qt/QtPointerHost.h"
 #include "toolkit/qt/SafeCall.h"
 
 namespace tk {
@@ -20,29 +21,43 @@ namespace tk {
 namespace {
 
 // Sees every pointer move in the program, over native widgets too, to keep the control under
-// the pointer current.
+// the pointer current. A move reaches its top-level window first and is then passed on to the
+// widget under the pointer and maybe its parents, each time through this filter: only the
+// window's copy counts, so each move is checked once. Leaving a window onto the desktop brings
+// no move, only the window's Leave.
 class TPointerWatcher : public QObject {
+ public:
+  explicit TPointerWatcher(TApplication* application) : FApplication(application) {}
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::MouseMove || event->type() == QEvent::Leave || event->type() == QEvent::Enter)
-      SafeCall([] { UpdateMouseControl(); });
+    bool moved = event->type() == QEvent::MouseMove || event->type() == QEvent::Leave;
+    if (moved && watched->isWindowType()) SafeCall([this] { FApplication->Pointer().UpdateMouseControl(); });
     return QObject::eventFilter(watched, event);
   }
+
+ private:
+  TApplication* FApplication;
 };
 
 }  // namespace
 
 struct TApplicationLoop {
+  explicit TApplicationLoop(TApplication* application) : Watcher(application) {}
   // Qt keeps pointers to these for the application's lifetime.
   int Argc = 1;
   char Name[16] = "lumet-s4-setup";
   char* Argv[2] = {Name, nullptr};
   std::unique_ptr<QApplication> OwnQt;
   TPointerWatcher Watcher;
+  TQtPointerHost PointerHost;
   QMetaObject::Connection Idle;
 };
 
-TApplication::TApplication() : TComponent(nullptr), FLoop(std::make_unique<TApplicationLoop>()) {
+TApplication::TApplication()
+    : TComponent(nullptr),
+      FLoop(std::make_unique<TApplicationLoop>(this)),
+      FPointer(std::make_unique<TPointerRouter>(FLoop->PointerHost)) {
   if (!QApplication::instance()) FLoop->OwnQt = std::make_unique<QApplication>(FLoop->Argc, FLoop->Argv);
   QApplication::setQuitOnLastWindowClosed(false);
   qApp->installEventFilter(&FLoop->Watcher);
@@ -68,18 +83,6 @@ void TApplication::Run() {
 void TApplication::Terminate() {
   FTerminated = true;
   QApplication::quit();
-}
-
-void TApplication::DoIdle() {
-  // A modal loop opened by an idle handler waits too; it must not re-enter the handler.
-  if (FInIdle) return;
-  FInIdle = true;
-  SafeCall([this] {
-    UpdateMouseControl();
-    bool done = true;
-    if (OnIdle) OnIdle(this, done);
-  });
-  FInIdle = false;
 }
 
 void TApplication::SetIcon(const std::uint8_t* png, std::size_t size) {

@@ -1,18 +1,18 @@
 // Implemented: the paint pipeline of custom-painted windows (one 32-bit back buffer a paint,
 // erased to the control's colour unless it is opaque; windowless children painted into it in
-// order); mouse buttons, double clicks and moves as messages, with capture between a press and
-// its release, routed to the windowless child under the pointer.
+// order); mouse buttons, double clicks and moves as messages for the pointer router.
 // Missing: wheel and keyboard messages (the program has no use for them).
 #include "toolkit/qt/PaintWidget.h"
 
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "toolkit/Application.h"
 #include "toolkit/Canvas.h"
+#include "toolkit/PointerRouter.h"
 #include "toolkit/WinControl.h"
 #include "toolkit/qt/CanvasSurface.h"
 #include "toolkit/qt/Conversions.h"
-#include "toolkit/qt/MouseTracker.h"
 #include "toolkit/qt/QtWidgetBackend.h"
 #include "toolkit/qt/SafeCall.h"
 
@@ -34,6 +34,7 @@ TShiftState ShiftOf(const QMouseEvent* e) {
 }
 
 unsigned MessageFor(QEvent::Type type, Qt::MouseButton button) {
+  if (type == QEvent::MouseMove) return WM_MOUSEMOVE;
   bool down = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick;
   switch (button) {
     case Qt::LeftButton:
@@ -48,28 +49,13 @@ unsigned MessageFor(QEvent::Type type, Qt::MouseButton button) {
   }
 }
 
-// The control that took the last button press keeps the mouse until the release.
-TControlRef& Capture() {
-  static TControlRef capture;
-  return capture;
-}
-
-void RouteMouse(TWinControl* control, QMouseEvent* e, unsigned msg) {
+// Mouse input becomes a plain message for the pointer router, which picks the control that gets
+// it. The control under the pointer is kept current by the application's pointer watcher.
+void FeedMouse(TWinControl* control, QMouseEvent* e) {
+  unsigned msg = MessageFor(e->type(), e->button());
+  if (!msg || !Application) return;
   QPoint pos = e->position().toPoint();
-  TControl* target = nullptr;
-  if (msg != WM_LBUTTONDOWN && msg != WM_RBUTTONDOWN && msg != WM_MBUTTONDOWN && msg != WM_LBUTTONDBLCLK)
-    target = Capture().Get();
-  if (!target) target = control->ControlAtPos({pos.x(), pos.y()}, false, false);
-  if (!target) target = control;
-  if (msg == WM_LBUTTONDOWN || msg == WM_RBUTTONDOWN || msg == WM_MBUTTONDOWN || msg == WM_LBUTTONDBLCLK)
-    Capture() = target->Ref();
-  if (msg == WM_LBUTTONUP || msg == WM_RBUTTONUP || msg == WM_MBUTTONUP) Capture() = TControlRef();
-  int x = pos.x(), y = pos.y();
-  if (target != control) {
-    x -= target->Left();
-    y -= target->Top();
-  }
-  target->Perform(msg, ShiftOf(e).Bits(), MakePointParam(x, y));
+  SafeCall([&] { Application->Pointer().RouteMouseMessage(control, msg, ShiftOf(e), {pos.x(), pos.y()}); });
 }
 
 }  // namespace
@@ -100,24 +86,10 @@ void TPaintWidget::paintEvent(QPaintEvent* event) {
   painter.drawImage(dirty.topLeft(), buffer, dirty);
 }
 
-void TPaintWidget::mousePressEvent(QMouseEvent* e) {
-  if (unsigned msg = MessageFor(e->type(), e->button())) SafeCall([&] { RouteMouse(FControl, e, msg); });
-}
-
-void TPaintWidget::mouseReleaseEvent(QMouseEvent* e) {
-  if (unsigned msg = MessageFor(e->type(), e->button())) SafeCall([&] { RouteMouse(FControl, e, msg); });
-}
-
-void TPaintWidget::mouseDoubleClickEvent(QMouseEvent* e) {
-  if (unsigned msg = MessageFor(e->type(), e->button())) SafeCall([&] { RouteMouse(FControl, e, msg); });
-}
-
-void TPaintWidget::mouseMoveEvent(QMouseEvent* e) {
-  SafeCall([&] {
-    UpdateMouseControl();
-    RouteMouse(FControl, e, WM_MOUSEMOVE);
-  });
-}
+void TPaintWidget::mousePressEvent(QMouseEvent* e) { FeedMouse(FControl, e); }
+void TPaintWidget::mouseReleaseEvent(QMouseEvent* e) { FeedMouse(FControl, e); }
+void TPaintWidget::mouseDoubleClickEvent(QMouseEvent* e) { FeedMouse(FControl, e); }
+void TPaintWidget::mouseMoveEvent(QMouseEvent* e) { FeedMouse(FControl, e); }
 
 std::unique_ptr<TWidgetBackend> CreatePaintBackend(TWinControl* control) {
   return std::make_unique<TQtWidgetBackend>(control, new TPaintWidget(control));

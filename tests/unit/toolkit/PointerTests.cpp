@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QWindow>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,8 +27,10 @@ class TWatched : public Base {
   void WndProc(TMessage& m) override {
     if (m.Msg == CM_MOUSEENTER) gEvents.push_back("enter " + this->Name());
     if (m.Msg == CM_MOUSELEAVE) gEvents.push_back("leave " + this->Name());
+    if (m.Msg == CM_MOUSEENTER && OnEnter) OnEnter(this);
     Base::WndProc(m);
   }
+  std::function<void(TControl*)> OnEnter;
 };
 
 class Pointer : public ::testing::Test {
@@ -99,6 +106,34 @@ TEST_F(Pointer, TheIdleCheckNoticesAControlThatAppearedUnderAStillPointer) {
   late->SetBounds(140, 110, 20, 20);
   EXPECT_TRUE(tk::testing::RunUntil([] { return !gEvents.empty(); }, 2000));
   EXPECT_EQ(gEvents, (std::vector<std::string>{"leave Panel", "enter Late"}));
+}
+
+// A pointer move reaches the top-level window, then the painted widget under it: the control
+// under the pointer is checked once for it. Were it checked twice, the second check would find
+// that the spot, which jumps away when entered, is no longer there.
+TEST_F(Pointer, ARealPointerMoveIsCheckedOnce) {
+  spot->OnEnter = [](TControl* self) { self->SetLeft(self->Left() + 100); };
+  TPoint at = Screen(spot, 5, 5);
+  tk::testing::SetCursorPos(at);
+  QWindow* window = QGuiApplication::topLevelAt(QPoint(at.X, at.Y));
+  ASSERT_NE(window, nullptr);
+  QPointF local = window->mapFromGlobal(QPoint(at.X, at.Y));
+  QMouseEvent move(QEvent::MouseMove, local, QPointF(at.X, at.Y), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(window, &move);
+  EXPECT_EQ(gEvents, (std::vector<std::string>{"enter Spot"}));
+}
+
+// A menu opened over the form is a window of its own: the control beneath it is left.
+TEST_F(Pointer, AnOpenMenuCoversTheControlsBeneathIt) {
+  TPoint at = Screen(panel, 100, 100);
+  tk::testing::MovePointer(at);
+  QMenu menu(QApplication::topLevelAt(QPoint(at.X, at.Y)));
+  menu.addAction("Item");
+  menu.popup(QPoint(at.X - 10, at.Y - 10));
+  ASSERT_TRUE(tk::testing::RunUntil([&] { return QApplication::topLevelAt(QPoint(at.X, at.Y)) == &menu; }, 2000));
+  tk::testing::MovePointer({at.X + 1, at.Y + 1});
+  menu.close();
+  EXPECT_EQ(gEvents, (std::vector<std::string>{"enter Panel", "leave Panel"}));
 }
 
 }  // namespace

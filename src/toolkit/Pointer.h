@@ -1,0 +1,11 @@
+#pragma once
+// Where the pointer is.
+
+#include "toolkit/Types.h"
+
+namespace tk {
+
+// The pointer's screen position; answers false, and leaves nothing written, when point is none.
+bool GetCursorPos(TPoint* point);
+
+}  // namespace tk
