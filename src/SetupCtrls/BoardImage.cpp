@@ -21,11 +21,7 @@ TBoardImage::TBoardImage(TComponent* AOwner) : TCustomPanel(AOwner), FPicture(st
   FPicture->OnChange = [this](TObject*) { HandlePictureChange(); };
 }
 
-TBoardImage::~TBoardImage() {
-  FPicture->OnChange = nullptr;
-  SetFirst(nullptr);
-  SetMenu(nullptr);
-}
+TBoardImage::~TBoardImage() { FPicture->OnChange = nullptr; }
 
 void TBoardImage::SetPicture(const TPicture& picture) { FPicture->Assign(picture); }
 
@@ -53,25 +49,9 @@ void TBoardImage::SetTransparent(bool v) {
   HandlePictureChange();
 }
 
-// References are dropped when the other component goes, so they never dangle.
-void TBoardImage::SetMenu(TMainMenu* v) {
-  if (FMenu) FMenu->RemoveFreeNotification(this);
-  FMenu = v;
-  if (FMenu) FMenu->FreeNotification(this);
-}
+TBoardHighlight* TBoardImage::First() const { return FFirst.Get(); }
 
-void TBoardImage::SetFirst(TBoardHighlight* v) {
-  if (FFirst) FFirst->RemoveFreeNotification(this);
-  FFirst = v;
-  if (FFirst) FFirst->FreeNotification(this);
-}
-
-void TBoardImage::Notification(TComponent* component, TOperation operation) {
-  TCustomPanel::Notification(component, operation);
-  if (operation != opRemove) return;
-  if (component == FMenu) FMenu = nullptr;
-  if (component == FFirst) FFirst = nullptr;
-}
+void TBoardImage::SetFirst(TBoardHighlight* v) { FFirst.Set(v); }
 
 TRect TBoardImage::PictureRect() const {
   if (FStretch) return ClientRect();

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "toolkit/ComponentReference.h"
+
 namespace tk {
 
 namespace {
@@ -35,7 +37,18 @@ void TComponent::SendFreeNotifications() {
     auto& back = other->FFreeNotifies;
     back.erase(std::remove(back.begin(), back.end(), this), back.end());
     other->Notification(this, opRemove);
+    other->ReleaseReferencesTo(this);
   }
+}
+
+bool TComponent::Refers(const TComponent* component) const {
+  return std::any_of(FReferences.begin(), FReferences.end(),
+                     [component](const TComponentReferenceBase* r) { return r->FTarget == component; });
+}
+
+void TComponent::ReleaseReferencesTo(const TComponent* component) {
+  for (TComponentReferenceBase* reference : FReferences)
+    if (reference->FTarget == component) reference->FTarget = nullptr;
 }
 
 void TComponent::SetName(const std::string& value) {

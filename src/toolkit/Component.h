@@ -21,6 +21,8 @@ enum TOperation { opInsert, opRemove };
 // ASCII case-insensitive comparison, the way identifiers of declared content compare.
 bool SameText(std::string_view a, std::string_view b);
 
+class TComponentReferenceBase;
+
 class TComponent : public TObject {
  public:
   explicit TComponent(TComponent* AOwner);
@@ -76,11 +78,17 @@ class TComponent : public TObject {
   void SendFreeNotifications();
 
  private:
+  friend class TComponentReferenceBase;
+  bool Refers(const TComponent* component) const;
+  void ReleaseReferencesTo(const TComponent* component);
+
   TComponent* FOwner = nullptr;
   std::string FName;
   std::intptr_t FTag = 0;
   std::vector<TComponent*> FComponents;
   std::vector<TComponent*> FFreeNotifies;
+  // The references this component holds as members (TComponentReference).
+  std::vector<TComponentReferenceBase*> FReferences;
   TComponentState FComponentState;
   std::map<std::string, std::any, std::less<>> FMethods;
 };

@@ -1,6 +1,7 @@
 # Components, controls, forms, menus, the application and the Qt windows behind them.
 list(APPEND TOOLKIT_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/Component.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ComponentReference.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Control.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CustomControl.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CustomPanel.cpp
