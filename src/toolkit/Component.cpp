@@ -6,15 +6,6 @@
 
 namespace tk {
 
-namespace {
-char AsciiLower(char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; }
-}  // namespace
-
-bool SameText(std::string_view a, std::string_view b) {
-  return a.size() == b.size() &&
-         std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return AsciiLower(x) == AsciiLower(y); });
-}
-
 TComponent::TComponent(TComponent* AOwner) {
   if (AOwner) {
     AOwner->InsertComponent(this);
@@ -131,13 +122,6 @@ std::any TComponent::MethodAddress(std::string_view name) const {
 void TComponent::Notification(TComponent* component, TOperation operation) {
   (void)component;
   (void)operation;
-}
-
-void TComponent::SetComponentStateFlag(TComponentStateFlag flag, bool on) {
-  if (on)
-    FComponentState.Include(flag);
-  else
-    FComponentState.Exclude(flag);
 }
 
 }  // namespace tk

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "toolkit/Object.h"
+#include "toolkit/SameText.h"
 #include "toolkit/Types.h"
 
 namespace tk {
@@ -17,9 +18,6 @@ enum TComponentStateFlag { csLoading, csReading, csDestroying, csDesigning };
 using TComponentState = TSet<TComponentStateFlag>;
 
 enum TOperation { opInsert, opRemove };
-
-// ASCII case-insensitive comparison, the way identifiers of declared content compare.
-bool SameText(std::string_view a, std::string_view b);
 
 class TComponentReferenceBase;
 
@@ -72,7 +70,7 @@ class TComponent : public TObject {
   void RegisterMethod(const std::string& name, Handler handler) {
     FMethods[name] = std::any(std::move(handler));
   }
-  void SetComponentStateFlag(TComponentStateFlag flag, bool on);
+  void SetComponentStateFlag(TComponentStateFlag flag, bool on) { FComponentState.Set(flag, on); }
   // Tells the components that keep a reference to this one that it goes. The destructor does it
   // too; a class whose own members must still work while others let go calls it first thing.
   void SendFreeNotifications();

@@ -179,6 +179,9 @@ TEST(Component, TagAndDesigningStateReachOwnedComponents) {
   EXPECT_EQ(child->Tag(), 42);
   auto* late = new TComponent(&owner);
   EXPECT_TRUE(late->IsDesigning());
+  owner.SetDesigning(false);
+  EXPECT_FALSE(child->IsDesigning());
+  EXPECT_FALSE(late->IsDesigning());
 }
 
 TEST(Component, LoadingStateEndsWithLoaded) {
