@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "SetupCtrls/BoardImage.h"
+#include "support/Pixels.h"
 #include "toolkit/Bitmap.h"
 #include "toolkit/Canvas.h"
 #include "toolkit/Form.h"
@@ -39,11 +40,6 @@ std::unique_ptr<TPicture> GradientPicture(int w, int h) {
   auto picture = std::make_unique<TPicture>();
   picture->SetGraphic(&bitmap);
   return picture;
-}
-
-TColor PixelOf(TBitmap& bitmap, int x, int y) {
-  const std::uint8_t* p = bitmap.ScanLine(y) + 4 * x;
-  return RGB(p[2], p[1], p[0]);
 }
 
 class BoardImage : public ::testing::Test {
@@ -190,7 +186,7 @@ TEST_F(BoardImage, StretchedPictureOfTheControlsSizeIsDrawnPixelForPixel) {
   tk::testing::GrabControl(image, shot);
   ASSERT_EQ(shot.Width(), 200);
   for (auto [x, y] : {std::pair{0, 0}, {199, 0}, {0, 119}, {199, 119}, {101, 57}})
-    EXPECT_EQ(PixelOf(shot, x, y), RGB(static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y), 40)) << x << "," << y;
+    EXPECT_EQ(PixelAt(shot, x, y), (TRgb{x, y, 40})) << x << "," << y;
 }
 
 TEST_F(BoardImage, FirstPaintKeepsTheInitialPositionAndCentresOnTheParentsOuterSize) {
