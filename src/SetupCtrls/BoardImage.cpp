@@ -110,6 +110,10 @@ void TBoardImage::HandlePictureChange() {
   if (!FPainting) Invalidate();
 }
 
+// Palettes matter only on palette-based displays, where the active form must realise a picture's
+// new palette. Qt drives true-colour displays only: no graphic of the toolkit has a palette, so
+// here a palette change mark is only cleared and the answer is "nothing realised". The steps stay
+// for a graphic that does carry one.
 bool TBoardImage::UpdatePalette() {
   TGraphic* graphic = FPicture->Graphic();
   if (!Visible() || IsLoading() || !graphic || !graphic->PaletteModified()) return false;
@@ -129,6 +133,7 @@ bool TBoardImage::UpdatePalette() {
   return false;
 }
 
+// The toolkit's palette query; under Qt the answer is always "no palette" (0).
 std::uintptr_t TBoardImage::GetPalette() const {
   TGraphic* graphic = FPicture->Graphic();
   return graphic ? graphic->Palette() : 0;

@@ -64,11 +64,11 @@ void TComponent::SetDesigning(bool designing) {
 }
 
 void TComponent::BeginLoading() {
-  FComponentState.Include(csLoading).Include(csReading);
+  FComponentState.Include(csLoading);
 }
 
 void TComponent::Loaded() {
-  FComponentState.Exclude(csLoading).Exclude(csReading);
+  FComponentState.Exclude(csLoading);
 }
 
 void TComponent::SetParentComponent(TComponent* parent) {

@@ -14,7 +14,7 @@
 
 namespace tk {
 
-enum TComponentStateFlag { csLoading, csReading, csDestroying, csDesigning };
+enum TComponentStateFlag { csLoading, csDestroying, csDesigning };
 using TComponentState = TSet<TComponentStateFlag>;
 
 enum TOperation { opInsert, opRemove };
@@ -38,7 +38,6 @@ class TComponent : public TObject {
   TComponent* Components(int index) const { return FComponents.at(static_cast<std::size_t>(index)); }
   TComponent* FindComponent(std::string_view name) const;
 
-  TComponentState ComponentState() const { return FComponentState; }
   bool IsLoading() const { return FComponentState.Contains(csLoading); }
   bool IsDesigning() const { return FComponentState.Contains(csDesigning); }
   bool IsDestroying() const { return FComponentState.Contains(csDestroying); }
