@@ -12,11 +12,13 @@ class TComponentReferenceBase {
  public:
   TComponentReferenceBase(const TComponentReferenceBase&) = delete;
   TComponentReferenceBase& operator=(const TComponentReferenceBase&) = delete;
+  // Compares without any conversion, so it is safe on a component that is being destroyed.
+  bool Names(const TComponent* component) const { return FTarget && FTarget == component; }
 
  protected:
   explicit TComponentReferenceBase(TComponent* holder);
   ~TComponentReferenceBase();
-  TComponent* Target() const { return FTarget; }
+  bool Assigned() const { return FTarget != nullptr; }
   // Returns whether the reference changed.
   bool Assign(TComponent* target);
 
@@ -31,8 +33,17 @@ template <typename T>
 class TComponentReference : public TComponentReferenceBase {
  public:
   explicit TComponentReference(TComponent* holder) : TComponentReferenceBase(holder) {}
-  T* Get() const { return static_cast<T*>(Target()); }
-  bool Set(T* target) { return Assign(target); }
+  T* Get() const { return Assigned() ? FTyped : nullptr; }
+  bool Set(T* target) {
+    if (!Assign(target)) return false;
+    FTyped = target;
+    return true;
+  }
+
+ private:
+  // Kept as given, valid while the base names the component: a cast back down from the base's
+  // pointer would be wrong on a component in the middle of its destruction.
+  T* FTyped = nullptr;
 };
 
 }  // namespace tk

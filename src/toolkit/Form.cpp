@@ -45,7 +45,7 @@ void TCustomForm::SetMenu(TMainMenu* menu) {
 // The menu bar lets go of a menu that leaves the form or is destroyed.
 void TCustomForm::Notification(TComponent* component, TOperation operation) {
   TWinControl::Notification(component, operation);
-  if (operation == opRemove && component == FMenu.Get()) SetMenu(nullptr);
+  if (operation == opRemove && FMenu.Names(component)) SetMenu(nullptr);
 }
 
 void TCustomForm::SetWindowState(TWindowState v) {
