@@ -136,33 +136,17 @@ void TBoardHighlight::SetHighlightType(THighlightType v) {
   Invalidate();
 }
 
-// The panel is not ours: the reference is dropped when the panel goes.
-void TBoardHighlight::SetRadioPanel(TRadioPanel* v) {
-  if (v == FRadioPanel) return;
-  if (FRadioPanel) FRadioPanel->RemoveFreeNotification(this);
-  FRadioPanel = v;
-  if (FRadioPanel) FRadioPanel->FreeNotification(this);
-}
+TRadioPanel* TBoardHighlight::RadioPanel() const { return FRadioPanel.Get(); }
+
+void TBoardHighlight::SetRadioPanel(TRadioPanel* v) { FRadioPanel.Set(v); }
+
+TMainMenu* TBoardHighlight::BoardMenu() const { return FBoardMenu.Get(); }
 
 void TBoardHighlight::SetTitle(const std::string& v) {
   if (v == FTitle) return;
   FTitle = v;
   FPopupCaption = RemoveAmpersands(v);
   FMenuNameStem = MakeIdentifier(v);
-}
-
-void TBoardHighlight::SetBoardMenu(TMainMenu* menu) {
-  if (menu == FBoardMenu) return;
-  if (FBoardMenu) FBoardMenu->RemoveFreeNotification(this);
-  FBoardMenu = menu;
-  if (FBoardMenu) FBoardMenu->FreeNotification(this);
-}
-
-void TBoardHighlight::Notification(TComponent* component, TOperation operation) {
-  TGraphicControl::Notification(component, operation);
-  if (operation != opRemove) return;
-  if (component == FRadioPanel) FRadioPanel = nullptr;
-  if (component == FBoardMenu) FBoardMenu = nullptr;
 }
 
 // Classes derived from the board image or from the circle do not take part in linking.
@@ -229,7 +213,7 @@ void TBoardHighlight::RenderImages() {
 // is a reference and may be linked after the circle.
 void TBoardHighlight::Initialize() {
   RenderImages();
-  SetBoardMenu(ParentIsBoardImage() ? static_cast<TBoardImage*>(Parent())->Menu() : nullptr);
+  FBoardMenu.Set(ParentIsBoardImage() ? static_cast<TBoardImage*>(Parent())->Menu() : nullptr);
 }
 
 TBitmap& TBoardHighlight::CurrentImage() {

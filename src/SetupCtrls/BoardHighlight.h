@@ -8,6 +8,7 @@
 #include <string>
 
 #include "toolkit/Bitmap.h"
+#include "toolkit/ComponentReference.h"
 #include "toolkit/GraphicControl.h"
 
 namespace tk {
@@ -40,7 +41,8 @@ class TBoardHighlight : public tk::TGraphicControl {
   void SetCreatePopup(bool v) { FCreatePopup = v; }
   THighlightType HighlightType() const { return FHighlightType; }
   void SetHighlightType(THighlightType v);
-  TRadioPanel* RadioPanel() const { return FRadioPanel; }
+  TRadioPanel* RadioPanel() const;
+  // The panel is not ours: the reference turns to none when the panel goes.
   void SetRadioPanel(TRadioPanel* v);
   const std::string& Title() const { return FTitle; }
   void SetTitle(const std::string& v);
@@ -51,7 +53,7 @@ class TBoardHighlight : public tk::TGraphicControl {
   float NormalStrength() const { return FNormalStrength; }
   float HotStrength() const { return FHotStrength; }
   float BrightStrength() const { return FBrightStrength; }
-  tk::TMainMenu* BoardMenu() const { return FBoardMenu; }
+  tk::TMainMenu* BoardMenu() const;
   bool Initialized() const { return FInitialized; }
   bool Lit() const { return FLit; }
   bool PopupActive() const { return FPopupActive; }
@@ -73,12 +75,10 @@ class TBoardHighlight : public tk::TGraphicControl {
 
  protected:
   void Paint() override;
-  void Notification(tk::TComponent* component, tk::TOperation operation) override;
 
  private:
   bool ParentIsBoardImage() const;
   void Initialize();
-  void SetBoardMenu(tk::TMainMenu* menu);
   tk::TBitmap& CurrentImage();
 
   std::unique_ptr<tk::TBitmap> FNormalImage;
@@ -96,10 +96,10 @@ class TBoardHighlight : public tk::TGraphicControl {
   std::string FTitle;
   std::string FPopupCaption;
   std::string FMenuNameStem;
-  tk::TMainMenu* FBoardMenu = nullptr;
+  tk::TComponentReference<tk::TMainMenu> FBoardMenu{this};
   bool FInitialized = false;
   bool FCreatePopup = true;
   bool FPinned = false;
-  TRadioPanel* FRadioPanel = nullptr;
+  tk::TComponentReference<TRadioPanel> FRadioPanel{this};
   bool FPopupActive = false;
 };

@@ -21,11 +21,7 @@ TBoardImage::TBoardImage(TComponent* AOwner) : TCustomPanel(AOwner), FPicture(st
   FPicture->OnChange = [this](TObject*) { HandlePictureChange(); };
 }
 
-TBoardImage::~TBoardImage() {
-  FPicture->OnChange = nullptr;
-  SetFirst(nullptr);
-  SetMenu(nullptr);
-}
+TBoardImage::~TBoardImage() { FPicture->OnChange = nullptr; }
 
 void TBoardImage::SetPicture(const TPicture& picture) { FPicture->Assign(picture); }
 
@@ -53,25 +49,9 @@ void TBoardImage::SetTransparent(bool v) {
   HandlePictureChange();
 }
 
-// References are dropped when the other component goes, so they never dangle.
-void TBoardImage::SetMenu(TMainMenu* v) {
-  if (FMenu) FMenu->RemoveFreeNotification(this);
-  FMenu = v;
-  if (FMenu) FMenu->FreeNotification(this);
-}
+TBoardHighlight* TBoardImage::First() const { return FFirst.Get(); }
 
-void TBoardImage::SetFirst(TBoardHighlight* v) {
-  if (FFirst) FFirst->RemoveFreeNotification(this);
-  FFirst = v;
-  if (FFirst) FFirst->FreeNotification(this);
-}
-
-void TBoardImage::Notification(TComponent* component, TOperation operation) {
-  TCustomPanel::Notification(component, operation);
-  if (operation != opRemove) return;
-  if (component == FMenu) FMenu = nullptr;
-  if (component == FFirst) FFirst = nullptr;
-}
+void TBoardImage::SetFirst(TBoardHighlight* v) { FFirst.Set(v); }
 
 TRect TBoardImage::PictureRect() const {
   if (FStretch) return ClientRect();
@@ -130,6 +110,10 @@ void TBoardImage::HandlePictureChange() {
   if (!FPainting) Invalidate();
 }
 
+// Palettes matter only on palette-based displays, where the active form must realise a picture's
+// new palette. Qt drives true-colour displays only: no graphic of the toolkit has a palette, so
+// here a palette change mark is only cleared and the answer is "nothing realised". The steps stay
+// for a graphic that does carry one.
 bool TBoardImage::UpdatePalette() {
   TGraphic* graphic = FPicture->Graphic();
   if (!Visible() || IsLoading() || !graphic || !graphic->PaletteModified()) return false;
@@ -149,6 +133,7 @@ bool TBoardImage::UpdatePalette() {
   return false;
 }
 
+// The toolkit's palette query; under Qt the answer is always "no palette" (0).
 std::uintptr_t TBoardImage::GetPalette() const {
   TGraphic* graphic = FPicture->Graphic();
   return graphic ? graphic->Palette() : 0;

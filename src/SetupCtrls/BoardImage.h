@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "toolkit/ComponentReference.h"
 #include "toolkit/CustomPanel.h"
 #include "toolkit/Menus.h"
 #include "toolkit/Picture.h"
@@ -29,11 +30,12 @@ class TBoardImage : public tk::TCustomPanel {
   void SetScale(bool v);
   bool Transparent() const { return FTransparent; }
   void SetTransparent(bool v);
-  tk::TMainMenu* Menu() const { return FMenu; }
-  void SetMenu(tk::TMainMenu* v);
+  // The menu and the first circle are references: they turn to none when their component goes.
+  tk::TMainMenu* Menu() const { return FMenu.Get(); }
+  void SetMenu(tk::TMainMenu* v) { FMenu.Set(v); }
   bool CenterOnForm() const { return FCenterOnForm; }
   void SetCenterOnForm(bool v) { FCenterOnForm = v; }
-  TBoardHighlight* First() const { return FFirst; }
+  TBoardHighlight* First() const;
   void SetFirst(TBoardHighlight* v);
 
   // The position at the first paint, before the control centred itself; 0 until then.
@@ -47,7 +49,6 @@ class TBoardImage : public tk::TCustomPanel {
 
  protected:
   void Paint() override;
-  void Notification(tk::TComponent* component, tk::TOperation operation) override;
 
  private:
   void HandlePictureChange();
@@ -60,10 +61,10 @@ class TBoardImage : public tk::TCustomPanel {
   bool FPainting = false;
   double FAspectRatio = 1.0;
   bool FScale = true;
-  tk::TMainMenu* FMenu = nullptr;
+  tk::TComponentReference<tk::TMainMenu> FMenu{this};
   bool FCenterOnForm = true;
   bool FInitialSaved = false;
-  TBoardHighlight* FFirst = nullptr;
+  tk::TComponentReference<TBoardHighlight> FFirst{this};
   int FInitialLeft = 0;
   int FInitialTop = 0;
 };

@@ -2,16 +2,9 @@
 
 #include <algorithm>
 
+#include "toolkit/ComponentReference.h"
+
 namespace tk {
-
-namespace {
-char AsciiLower(char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; }
-}  // namespace
-
-bool SameText(std::string_view a, std::string_view b) {
-  return a.size() == b.size() &&
-         std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return AsciiLower(x) == AsciiLower(y); });
-}
 
 TComponent::TComponent(TComponent* AOwner) {
   if (AOwner) {
@@ -35,7 +28,18 @@ void TComponent::SendFreeNotifications() {
     auto& back = other->FFreeNotifies;
     back.erase(std::remove(back.begin(), back.end(), this), back.end());
     other->Notification(this, opRemove);
+    other->ReleaseReferencesTo(this);
   }
+}
+
+bool TComponent::Refers(const TComponent* component) const {
+  return std::any_of(FReferences.begin(), FReferences.end(),
+                     [component](const TComponentReferenceBase* r) { return r->FTarget == component; });
+}
+
+void TComponent::ReleaseReferencesTo(const TComponent* component) {
+  for (TComponentReferenceBase* reference : FReferences)
+    if (reference->FTarget == component) reference->FTarget = nullptr;
 }
 
 void TComponent::SetName(const std::string& value) {
@@ -60,11 +64,11 @@ void TComponent::SetDesigning(bool designing) {
 }
 
 void TComponent::BeginLoading() {
-  FComponentState.Include(csLoading).Include(csReading);
+  FComponentState.Include(csLoading);
 }
 
 void TComponent::Loaded() {
-  FComponentState.Exclude(csLoading).Exclude(csReading);
+  FComponentState.Exclude(csLoading);
 }
 
 void TComponent::SetParentComponent(TComponent* parent) {
@@ -118,13 +122,6 @@ std::any TComponent::MethodAddress(std::string_view name) const {
 void TComponent::Notification(TComponent* component, TOperation operation) {
   (void)component;
   (void)operation;
-}
-
-void TComponent::SetComponentStateFlag(TComponentStateFlag flag, bool on) {
-  if (on)
-    FComponentState.Include(flag);
-  else
-    FComponentState.Exclude(flag);
 }
 
 }  // namespace tk

@@ -9,17 +9,17 @@
 #include <vector>
 
 #include "toolkit/Object.h"
+#include "toolkit/SameText.h"
 #include "toolkit/Types.h"
 
 namespace tk {
 
-enum TComponentStateFlag { csLoading, csReading, csDestroying, csDesigning };
+enum TComponentStateFlag { csLoading, csDestroying, csDesigning };
 using TComponentState = TSet<TComponentStateFlag>;
 
 enum TOperation { opInsert, opRemove };
 
-// ASCII case-insensitive comparison, the way identifiers of declared content compare.
-bool SameText(std::string_view a, std::string_view b);
+class TComponentReferenceBase;
 
 class TComponent : public TObject {
  public:
@@ -38,7 +38,6 @@ class TComponent : public TObject {
   TComponent* Components(int index) const { return FComponents.at(static_cast<std::size_t>(index)); }
   TComponent* FindComponent(std::string_view name) const;
 
-  TComponentState ComponentState() const { return FComponentState; }
   bool IsLoading() const { return FComponentState.Contains(csLoading); }
   bool IsDesigning() const { return FComponentState.Contains(csDesigning); }
   bool IsDestroying() const { return FComponentState.Contains(csDestroying); }
@@ -70,17 +69,23 @@ class TComponent : public TObject {
   void RegisterMethod(const std::string& name, Handler handler) {
     FMethods[name] = std::any(std::move(handler));
   }
-  void SetComponentStateFlag(TComponentStateFlag flag, bool on);
+  void SetComponentStateFlag(TComponentStateFlag flag, bool on) { FComponentState.Set(flag, on); }
   // Tells the components that keep a reference to this one that it goes. The destructor does it
   // too; a class whose own members must still work while others let go calls it first thing.
   void SendFreeNotifications();
 
  private:
+  friend class TComponentReferenceBase;
+  bool Refers(const TComponent* component) const;
+  void ReleaseReferencesTo(const TComponent* component);
+
   TComponent* FOwner = nullptr;
   std::string FName;
   std::intptr_t FTag = 0;
   std::vector<TComponent*> FComponents;
   std::vector<TComponent*> FFreeNotifies;
+  // The references this component holds as members (TComponentReference).
+  std::vector<TComponentReferenceBase*> FReferences;
   TComponentState FComponentState;
   std::map<std::string, std::any, std::less<>> FMethods;
 };

@@ -305,11 +305,4 @@ void TControl::RequestAlign() {
   if (FParent) FParent->Realign();
 }
 
-void TControl::SetControlStateFlag(TControlStateFlag flag, bool on) {
-  if (on)
-    FControlState.Include(flag);
-  else
-    FControlState.Exclude(flag);
-}
-
 }  // namespace tk

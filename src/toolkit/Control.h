@@ -175,7 +175,7 @@ class TControl : public TComponent {
   void ParentFontChanged();
   void ParentColorChanged();
   void RequestAlign();
-  void SetControlStateFlag(TControlStateFlag flag, bool on);
+  void SetControlStateFlag(TControlStateFlag flag, bool on) { FControlState.Set(flag, on); }
 
   TControlStyle FControlStyle;
 

@@ -36,20 +36,16 @@ std::unique_ptr<TWidgetBackend> TCustomForm::CreateBackend() { return CreateForm
 
 TFormBackend* TCustomForm::FormBackend() const { return dynamic_cast<TFormBackend*>(Backend()); }
 
+TMainMenu* TCustomForm::Menu() const { return FMenu.Get(); }
+
 void TCustomForm::SetMenu(TMainMenu* menu) {
-  if (menu == FMenu) return;
-  if (FMenu) FMenu->RemoveFreeNotification(this);
-  FMenu = menu;
-  if (FMenu) FMenu->FreeNotification(this);
-  if (FormBackend()) FormBackend()->SetMenu(FMenu);
+  if (FMenu.Set(menu) && FormBackend()) FormBackend()->SetMenu(menu);
 }
 
+// The menu bar lets go of a menu that leaves the form or is destroyed.
 void TCustomForm::Notification(TComponent* component, TOperation operation) {
   TWinControl::Notification(component, operation);
-  if (operation == opRemove && component == FMenu) {
-    FMenu = nullptr;
-    if (FormBackend()) FormBackend()->SetMenu(nullptr);
-  }
+  if (operation == opRemove && FMenu.Names(component)) SetMenu(nullptr);
 }
 
 void TCustomForm::SetWindowState(TWindowState v) {

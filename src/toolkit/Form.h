@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "toolkit/ComponentReference.h"
 #include "toolkit/WinControl.h"
 
 namespace tk {
@@ -28,7 +29,7 @@ class TCustomForm : public TWinControl {
   ~TCustomForm() override;
   std::string ClassName() const override { return "TCustomForm"; }
 
-  TMainMenu* Menu() const { return FMenu; }
+  TMainMenu* Menu() const;
   void SetMenu(TMainMenu* menu);
   TPosition Position() const { return FPosition; }
   void SetPosition(TPosition v) { FPosition = v; }
@@ -99,7 +100,7 @@ class TCustomForm : public TWinControl {
     std::function<bool(TComponent*)> Bind;
   };
   std::vector<TField> FFields;
-  TMainMenu* FMenu = nullptr;
+  TComponentReference<TMainMenu> FMenu{this};
   TPosition FPosition = poDefaultPosOnly;
   TWindowState FWindowState = wsNormal;
   TFormBorderStyle FBorderStyle = bsSizeable;

@@ -86,6 +86,7 @@ class TSet {
   constexpr bool Contains(E e) const { return (FBits & Bit(e)) != 0; }
   constexpr TSet& Include(E e) { FBits |= Bit(e); return *this; }
   constexpr TSet& Exclude(E e) { FBits &= ~Bit(e); return *this; }
+  constexpr TSet& Set(E e, bool on) { return on ? Include(e) : Exclude(e); }
   constexpr bool Empty() const { return FBits == 0; }
   constexpr std::uint32_t Bits() const { return FBits; }
   static constexpr TSet FromBits(std::uint32_t bits) { TSet s; s.FBits = bits; return s; }

@@ -2,6 +2,7 @@
 list(APPEND TOOLKIT_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/Application.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Component.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ComponentReference.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Control.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CustomControl.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CustomPanel.cpp

@@ -6,6 +6,7 @@
 //   would be searched for (SE_ERR_FNF); splitting of the parameters into several arguments;
 //   the owner window and the show command; pkexec itself picks the elevated program's
 //   working folder.
+#include "toolkit/SameText.h"
 #include "toolkit/SystemServices.h"
 #include "toolkit/SystemServicesTesting.h"
 
@@ -38,19 +39,6 @@ testing::ElevationProbe CurrentElevation()
     if (elevationProbeOverride)
         return *elevationProbeOverride;
     return {geteuid() == 0, "/usr/bin/pkexec"};
-}
-
-// Verbs are compared as the shell compares them, without regard to case.
-bool EqualsIgnoringCase(std::string_view a, std::string_view b)
-{
-    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-    if (a.size() != b.size())
-        return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        if (lower(a[i]) != lower(b[i]))
-            return false;
-    }
-    return true;
 }
 
 std::vector<std::string> CommandLine(bool elevate, const char* file, const char* parameters)
@@ -157,8 +145,8 @@ std::intptr_t ShellExecuteA(std::uintptr_t, const char* verb, const char* file, 
 {
     try {
         const std::string_view action = verb != nullptr ? verb : "";
-        const bool elevate = EqualsIgnoringCase(action, "runas");
-        if (!elevate && !action.empty() && !EqualsIgnoringCase(action, "open"))
+        const bool elevate = SameText(action, "runas");
+        if (!elevate && !action.empty() && !SameText(action, "open"))
             return SE_ERR_NOASSOC;
         // Only an absolute name is run, so no search path or folder decides which file it is,
         // and pkexec gets the same file as a direct start would.

@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "SetupCtrls/BoardImage.h"
+#include "support/Pixels.h"
 #include "toolkit/Bitmap.h"
 #include "toolkit/Canvas.h"
 #include "toolkit/Form.h"
+#include "toolkit/Graphic.h"
+#include "toolkit/Messages.h"
 #include "toolkit/Picture.h"
 #include "toolkit/Testing.h"
 
@@ -39,11 +44,6 @@ std::unique_ptr<TPicture> GradientPicture(int w, int h) {
   auto picture = std::make_unique<TPicture>();
   picture->SetGraphic(&bitmap);
   return picture;
-}
-
-TColor PixelOf(TBitmap& bitmap, int x, int y) {
-  const std::uint8_t* p = bitmap.ScanLine(y) + 4 * x;
-  return RGB(p[2], p[1], p[0]);
 }
 
 class BoardImage : public ::testing::Test {
@@ -190,7 +190,7 @@ TEST_F(BoardImage, StretchedPictureOfTheControlsSizeIsDrawnPixelForPixel) {
   tk::testing::GrabControl(image, shot);
   ASSERT_EQ(shot.Width(), 200);
   for (auto [x, y] : {std::pair{0, 0}, {199, 0}, {0, 119}, {199, 119}, {101, 57}})
-    EXPECT_EQ(PixelOf(shot, x, y), RGB(static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y), 40)) << x << "," << y;
+    EXPECT_EQ(PixelAt(shot, x, y), (TRgb{x, y, 40})) << x << "," << y;
 }
 
 TEST_F(BoardImage, FirstPaintKeepsTheInitialPositionAndCentresOnTheParentsOuterSize) {
@@ -249,6 +249,71 @@ TEST_F(BoardImage, NoGraphicMeansNoPalette) {
   EXPECT_EQ(image->GetPalette(), 0u);
   image->SetPicture(*GradientPicture(4, 4));
   EXPECT_EQ(image->GetPalette(), 0u);
+}
+
+// A graphic that carries a palette, as graphics on palette-based displays do; none of the
+// toolkit's graphics has one under Qt. It is never drawn here.
+class TPaletteGraphic : public TGraphic {
+ public:
+  explicit TPaletteGraphic(std::uintptr_t palette) : FPalette(palette) {}
+  int Width() const override { return 8; }
+  int Height() const override { return 8; }
+  std::uintptr_t Palette() const override { return FPalette; }
+  void Draw(TCanvas&, const TRect&) const override {}
+  void LoadFromBytes(const std::vector<std::uint8_t>&) override {}
+  std::unique_ptr<TGraphic> Clone() const override { return std::make_unique<TPaletteGraphic>(FPalette); }
+
+ private:
+  std::uintptr_t FPalette;
+};
+
+constexpr unsigned WM_MARKER = WM_USER + 1;
+
+// Counts the requests to realise a palette, and notes when the marker message arrives.
+class TPaletteForm : public TForm {
+ public:
+  using TForm::TForm;
+  int Queries = 0;
+  bool MarkerArrived = false;
+  void WndProc(TMessage& m) override {
+    if (m.Msg == WM_QUERYNEWPALETTE) ++Queries;
+    if (m.Msg == WM_MARKER) MarkerArrived = true;
+    TForm::WndProc(m);
+  }
+};
+
+TEST(BoardImagePalette, AChangedPaletteIsRealisedOnlyThroughTheActiveForm) {
+  struct TCase {
+    const char* Name;
+    std::uintptr_t Palette;
+    bool FormActive;
+    bool StillMarked;
+    int Queries;
+  };
+  const TCase cases[] = {
+      {"no palette, as always under Qt", 0, true, false, 0},
+      {"a palette on an inactive form", 42, false, true, 0},
+      {"a palette on the active form", 42, true, false, 1},
+  };
+  for (const TCase& c : cases) {
+    TPaletteForm form(nullptr);
+    auto* image = new TBoardImage(&form);
+    image->SetParent(&form);
+    form.Handle();
+    if (c.FormActive) form.Perform(CM_ACTIVATE, 0, 0);
+    TPaletteGraphic graphic(c.Palette);
+    TPicture picture;
+    picture.SetGraphic(&graphic);
+    image->SetPicture(picture);
+    image->Picture()->Graphic()->SetPaletteModified(true);
+    image->SetStretch(true);  // any change of the picture's look runs the palette update
+    EXPECT_EQ(image->GetPalette(), c.Palette) << c.Name;
+    EXPECT_EQ(image->Picture()->Graphic()->PaletteModified(), c.StillMarked) << c.Name;
+    // Posted messages arrive in order: once the marker is in, a request posted before it is too.
+    ASSERT_TRUE(PostMessageA(form.Handle(), WM_MARKER, 0, 0));
+    ASSERT_TRUE(tk::testing::RunUntil([&] { return form.MarkerArrived; }, 5000)) << c.Name;
+    EXPECT_EQ(form.Queries, c.Queries) << c.Name;
+  }
 }
 
 }  // namespace

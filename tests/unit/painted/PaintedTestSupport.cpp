@@ -3,21 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <ostream>
 #include <sstream>
 
 #include "toolkit/Testing.h"
 
 using namespace tk;
-
-std::ostream& operator<<(std::ostream& out, const TRgb& c) {
-  return out << "(" << c.R << ", " << c.G << ", " << c.B << ")";
-}
-
-TRgb PixelAt(const TBitmap& bitmap, int x, int y) {
-  const std::uint8_t* p = bitmap.ScanLine(y) + 4 * x;
-  return {p[2], p[1], p[0]};
-}
 
 void FillBitmap(TBitmap& bitmap, int width, int height, TRgb colour) {
   bitmap.SetSize(width, height);

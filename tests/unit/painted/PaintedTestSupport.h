@@ -6,17 +6,11 @@
 #include <memory>
 #include <string>
 
+#include "support/Pixels.h"
 #include "toolkit/Bitmap.h"
 #include "toolkit/CustomPanel.h"
 #include "toolkit/Types.h"
 
-struct TRgb {
-  int R = 0, G = 0, B = 0;
-  friend bool operator==(const TRgb&, const TRgb&) = default;
-};
-std::ostream& operator<<(std::ostream& out, const TRgb& c);
-
-TRgb PixelAt(const tk::TBitmap& bitmap, int x, int y);
 void FillBitmap(tk::TBitmap& bitmap, int width, int height, TRgb colour);
 
 // A parentless panel without bevels, filled with one colour; controls placed on it are

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "toolkit/Component.h"
+#include "toolkit/ComponentReference.h"
 
 using namespace tk;
 
@@ -96,6 +97,79 @@ TEST(Component, FreeNotificationClearsReferencesToADestroyedComponent) {
   delete second;
 }
 
+// Holds two references; its Notification records what its first reference named when told.
+class THolder : public TComponent {
+ public:
+  using TComponent::TComponent;
+  TComponentReference<TComponent> First{this};
+  TComponentReference<TComponent> Second{this};
+  std::vector<TComponent*> FirstWhenTold;
+
+ protected:
+  void Notification(TComponent*, TOperation operation) override {
+    if (operation == opRemove) FirstWhenTold.push_back(First.Get());
+  }
+};
+
+// Records every component whose going it is told about.
+class TListener : public TComponent {
+ public:
+  using TComponent::TComponent;
+  std::vector<const TComponent*> Removed;
+
+ protected:
+  void Notification(TComponent* component, TOperation operation) override {
+    if (operation == opRemove) Removed.push_back(component);
+  }
+};
+
+TEST(ComponentReference, TurnsToNoneWhenItsComponentIsFreedAfterTheHolderHeard) {
+  THolder holder(nullptr);
+  auto* target = new TComponent(nullptr);
+  EXPECT_TRUE(holder.First.Set(target));
+  EXPECT_FALSE(holder.First.Set(target)) << "naming the same component again changes nothing";
+  delete target;
+  EXPECT_EQ(holder.First.Get(), nullptr);
+  EXPECT_EQ(holder.FirstWhenTold, (std::vector<TComponent*>{target}));
+}
+
+// A holder that goes must leave no notification behind on the component it named: the
+// component would otherwise tell a freed holder when it goes itself.
+TEST(ComponentReference, AHolderThatGoesLeavesNoNotificationBehind) {
+  for (const bool unassignFirst : {true, false}) {
+    auto* target = new TListener(nullptr);
+    auto* holder = new THolder(nullptr);
+    holder->First.Set(target);
+    if (unassignFirst) holder->First.Set(nullptr);
+    delete holder;
+    EXPECT_TRUE(target->Removed.empty()) << "unassigned first: " << unassignFirst;
+    delete target;
+  }
+}
+
+TEST(ComponentReference, NamingAnotherComponentMovesTheNotification) {
+  THolder holder(nullptr);
+  auto* before = new TListener(nullptr);
+  auto* after = new TComponent(nullptr);
+  holder.First.Set(before);
+  holder.First.Set(after);
+  delete before;
+  EXPECT_EQ(holder.First.Get(), after);
+  EXPECT_TRUE(holder.FirstWhenTold.empty()) << "the holder no longer listens to the old component";
+  delete after;
+  EXPECT_EQ(holder.First.Get(), nullptr);
+}
+
+TEST(ComponentReference, ReleasingOneOfTwoReferencesKeepsTheOtherGuarded) {
+  THolder holder(nullptr);
+  auto* target = new TComponent(nullptr);
+  holder.First.Set(target);
+  holder.Second.Set(target);
+  holder.First.Set(nullptr);
+  delete target;
+  EXPECT_EQ(holder.Second.Get(), nullptr);
+}
+
 TEST(Component, TagAndDesigningStateReachOwnedComponents) {
   TComponent owner(nullptr);
   auto* child = new TComponent(&owner);
@@ -105,6 +179,9 @@ TEST(Component, TagAndDesigningStateReachOwnedComponents) {
   EXPECT_EQ(child->Tag(), 42);
   auto* late = new TComponent(&owner);
   EXPECT_TRUE(late->IsDesigning());
+  owner.SetDesigning(false);
+  EXPECT_FALSE(child->IsDesigning());
+  EXPECT_FALSE(late->IsDesigning());
 }
 
 TEST(Component, LoadingStateEndsWithLoaded) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "support/Pixels.h"
 #include "toolkit/Bitmap.h"
 #include "toolkit/Canvas.h"
 #include "toolkit/CustomControl.h"
@@ -61,11 +62,6 @@ class TSampler : public TSwatch {
   }
 };
 
-TColor PixelOf(TBitmap& bitmap, int x, int y) {
-  const std::uint8_t* p = bitmap.ScanLine(y) + 4 * x;
-  return RGB(p[2], p[1], p[0]);
-}
-
 class PaintPipeline : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -95,21 +91,21 @@ TEST_F(PaintPipeline, WindowlessChildrenPaintInListOrderOverTheirParent) {
   tk::testing::GrabControl(box, shot);
   ASSERT_EQ(shot.Width(), 100);
   EXPECT_EQ(gPaintOrder, (std::vector<std::string>{"Red", "Sampler"}));
-  EXPECT_EQ(PixelOf(shot, 5, 5), RGB(128, 128, 128));
-  EXPECT_EQ(PixelOf(shot, 12, 12), clRed);
+  EXPECT_EQ(PixelAt(shot, 5, 5), (TRgb{128, 128, 128}));
+  EXPECT_EQ(PixelAt(shot, 12, 12), RgbOf(clRed));
   // Where they overlap the later one wins.
-  EXPECT_EQ(PixelOf(shot, 17, 17), clBlue);
-  EXPECT_EQ(PixelOf(shot, 24, 24), clBlue);
-  EXPECT_EQ(PixelOf(shot, 25, 25), RGB(128, 128, 128));
+  EXPECT_EQ(PixelAt(shot, 17, 17), RgbOf(clBlue));
+  EXPECT_EQ(PixelAt(shot, 24, 24), RgbOf(clBlue));
+  EXPECT_EQ(PixelAt(shot, 25, 25), (TRgb{128, 128, 128}));
 }
 
 TEST_F(PaintPipeline, ACanvasReadsBackWhatWasPaintedBeneathItInTheSamePaint) {
   TBitmap shot;
   tk::testing::GrabControl(box, shot);
   ASSERT_EQ(sampler->Beneath.Width(), 10);
-  EXPECT_EQ(PixelOf(sampler->Beneath, 0, 0), clRed);    // (15,15): the red swatch, painted earlier
-  EXPECT_EQ(PixelOf(sampler->Beneath, 4, 4), clRed);    // (19,19)
-  EXPECT_EQ(PixelOf(sampler->Beneath, 5, 5), RGB(128, 128, 128));
+  EXPECT_EQ(PixelAt(sampler->Beneath, 0, 0), RgbOf(clRed));    // (15,15): the red swatch, painted earlier
+  EXPECT_EQ(PixelAt(sampler->Beneath, 4, 4), RgbOf(clRed));    // (19,19)
+  EXPECT_EQ(PixelAt(sampler->Beneath, 5, 5), (TRgb{128, 128, 128}));
 }
 
 TEST_F(PaintPipeline, BringingAControlToTheFrontPaintsItLast) {
@@ -117,8 +113,8 @@ TEST_F(PaintPipeline, BringingAControlToTheFrontPaintsItLast) {
   TBitmap shot;
   tk::testing::GrabControl(box, shot);
   EXPECT_EQ(gPaintOrder, (std::vector<std::string>{"Sampler", "Red"}));
-  EXPECT_EQ(PixelOf(sampler->Beneath, 0, 0), RGB(128, 128, 128));
-  EXPECT_EQ(PixelOf(shot, 17, 17), clRed);
+  EXPECT_EQ(PixelAt(sampler->Beneath, 0, 0), (TRgb{128, 128, 128}));
+  EXPECT_EQ(PixelAt(shot, 17, 17), RgbOf(clRed));
 }
 
 TEST_F(PaintPipeline, HiddenChildrenAreNotPainted) {
@@ -126,7 +122,7 @@ TEST_F(PaintPipeline, HiddenChildrenAreNotPainted) {
   TBitmap shot;
   tk::testing::GrabControl(box, shot);
   EXPECT_EQ(gPaintOrder, (std::vector<std::string>{"Sampler"}));
-  EXPECT_EQ(PixelOf(shot, 12, 12), RGB(128, 128, 128));
+  EXPECT_EQ(PixelAt(shot, 12, 12), (TRgb{128, 128, 128}));
 }
 
 TEST_F(PaintPipeline, AChildCanvasCannotDrawOutsideItsControl) {
@@ -145,10 +141,10 @@ TEST_F(PaintPipeline, AChildCanvasCannotDrawOutsideItsControl) {
   wide->SetBounds(50, 50, 10, 10);
   TBitmap shot;
   tk::testing::GrabControl(box, shot);
-  EXPECT_EQ(PixelOf(shot, 50, 50), clLime);
-  EXPECT_EQ(PixelOf(shot, 59, 59), clLime);
-  EXPECT_EQ(PixelOf(shot, 49, 55), RGB(128, 128, 128));
-  EXPECT_EQ(PixelOf(shot, 60, 55), RGB(128, 128, 128));
+  EXPECT_EQ(PixelAt(shot, 50, 50), RgbOf(clLime));
+  EXPECT_EQ(PixelAt(shot, 59, 59), RgbOf(clLime));
+  EXPECT_EQ(PixelAt(shot, 49, 55), (TRgb{128, 128, 128}));
+  EXPECT_EQ(PixelAt(shot, 60, 55), (TRgb{128, 128, 128}));
 }
 
 TEST_F(PaintPipeline, OutsideAPaintAControlCanvasHasNoSurface) {
