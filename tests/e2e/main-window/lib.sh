@@ -136,7 +136,7 @@ unique_colours() {
 wait_for_exit() {
   local seconds=$1
   wait_until "$seconds" eval '! program_running' ||
-    fail "the program was still running ${seconds} s after it was asked to close"
+    fail "the program was still running ${seconds} s after it was asked to close; $(focus_report)"
   EXIT_STATUS=0
   wait "$PROGRAM_PID" || EXIT_STATUS=$?
   PROGRAM_PID=""
@@ -277,11 +277,21 @@ click_title_button() {
   xdotool click 1
 }
 
-# Waits until the main window has the keyboard focus, so that keys typed reach it.
+# Waits until the main window has the keyboard focus, so that keys typed reach it, and until the
+# window manager counts it as its active window, so that the window manager's own keys (Alt+F4)
+# act on it: the window manager takes note of a focus change only when its focus event arrives.
 wait_for_focus() {
-  has_focus() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$MAIN_WINDOW" ]; }
+  has_focus() {
+    [ "$(xdotool getwindowfocus 2>/dev/null)" = "$MAIN_WINDOW" ] &&
+      [ "$(xdotool getactivewindow 2>/dev/null)" = "$MAIN_WINDOW" ]
+  }
   wait_until 5 has_focus || xdotool windowactivate --sync "$MAIN_WINDOW"
-  wait_until 5 has_focus || fail "the main window did not get the keyboard focus"
+  wait_until 5 has_focus ||
+    fail "the main window did not get the keyboard focus: $(focus_report)"
+}
+
+focus_report() {
+  echo "focus on $(xdotool getwindowfocus 2>/dev/null), the window manager's active window $(xdotool getactivewindow 2>/dev/null), main window $MAIN_WINDOW"
 }
 
 # Sets MENU_WINDOW to a visible drop-down menu of the program.
