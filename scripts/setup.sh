@@ -9,6 +9,7 @@ packages=(
   libgtest-dev googletest
   xvfb xauth openbox xdotool x11-utils imagemagick libjpeg-turbo-progs gawk
   fonts-dejavu-core fonts-liberation
+  python3 libx11-6  # bench/startup/measure-startup.sh reads the screen through libX11 from Python
 )
 
 missing=()

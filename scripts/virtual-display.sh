@@ -1,54 +1,77 @@
 #!/usr/bin/env bash
 # Runs a command on a fresh virtual X display with a window manager:
 #   virtual-display.sh <command> [args...]
-# DISPLAY is set for the command; the display and the window manager end with it.
+# DISPLAY is set for the command; the display and the window manager end with it. Whatever the
+# script makes goes with them, also when something fails or a signal ends the run.
 set -euo pipefail
+source "$(dirname "$0")/display-checks.sh"
+if [ $# -eq 0 ]; then
+  echo "usage: virtual-display.sh <command> [args...]" >&2
+  exit 2
+fi
 
-read_fd=$(mktemp)
-Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp >"$read_fd" 2>/dev/null &
-xvfb=$!
-for _ in $(seq 100); do
-  [ -s "$read_fd" ] && break
-  sleep 0.05
-done
-display=$(head -n1 "$read_fd")
-rm -f "$read_fd"
-if [ -z "$display" ]; then
-  echo "virtual-display: Xvfb did not start" >&2
-  kill "$xvfb" 2>/dev/null || true
-  exit 1
-fi
-export DISPLAY=":$display"
-# Qt wants a private runtime folder; a fresh one per display keeps runs apart.
-if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
-  XDG_RUNTIME_DIR=$(mktemp -d)
-  chmod 700 "$XDG_RUNTIME_DIR"
-  export XDG_RUNTIME_DIR
-fi
-wm_log=$(mktemp)
-openbox >"$wm_log" 2>&1 &
-wm=$!
+work=$(mktemp -d "${TMPDIR:-/tmp}/virtual-display.XXXXXX")
+xvfb="" wm="" command_pid=""
 cleanup() {
-  kill "$wm" 2>/dev/null || true
-  kill "$xvfb" 2>/dev/null || true
+  local pid
+  for pid in "$command_pid" "$wm" "$xvfb"; do
+    if [ -n "$pid" ]; then kill "$pid" 2>/dev/null || true; fi
+  done
   wait 2>/dev/null || true
-  rm -f "$wm_log"
+  rm -rf "$work"
 }
 trap cleanup EXIT
-# The window manager is ready once it announces itself on the root window.
-wm_ready=""
-for _ in $(seq 300); do
-  if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; then
-    wm_ready=yes
-    break
-  fi
-  sleep 0.05
+# A signal left to its default action would end the script without running the EXIT trap.
+for signal in HUP INT TERM; do
+  trap "exit $((128 + $(kill -l "$signal")))" "$signal"
 done
-if [ -z "$wm_ready" ]; then
-  echo "virtual-display: the window manager did not start:" >&2
-  cat "$wm_log" >&2
+
+# await <pid> <seconds> <condition...>: polls the condition until it holds; false as soon as the
+# process ends or when the time is up.
+await() {
+  local pid=$1 deadline=$(($(date +%s) + $2))
+  shift 2
+  until "$@"; do
+    process_running "$pid" && [ "$(date +%s)" -lt "$deadline" ] || return 1
+    sleep 0.05
+  done
+}
+
+# -noreset: otherwise the server resets whenever its last client disconnects, and refuses a
+# client that connects meanwhile; the readiness checks below connect and disconnect while the
+# window manager is connecting.
+Xvfb -displayfd 3 -noreset -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb=$!
+display_known() { [ -s "$work/display" ]; }
+if ! await "$xvfb" 15 display_known; then
+  echo "virtual-display: Xvfb did not start; its log:" >&2
+  cat "$work/xvfb.log" >&2
   exit 1
 fi
+export DISPLAY=":$(head -n1 "$work/display")"
+
+# Qt wants a private runtime folder; a fresh one per display keeps runs apart.
+if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+  mkdir -m 700 "$work/runtime"
+  export XDG_RUNTIME_DIR="$work/runtime"
+fi
+
+openbox >"$work/openbox.log" 2>&1 &
+wm=$!
+if ! await "$wm" 15 window_manager_ready; then
+  if process_running "$wm"; then
+    echo "virtual-display: the window manager did not announce itself within 15 s; its log:" >&2
+  else
+    echo "virtual-display: the window manager ended; its log:" >&2
+  fi
+  cat "$work/openbox.log" >&2
+  exit 1
+fi
+
+# In the background, so that a signal is handled at once and not only after the command ends.
+"$@" &
+command_pid=$!
 status=0
-"$@" || status=$?
-exit $status
+wait "$command_pid" || status=$?
+command_pid=""
+exit "$status"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -20,5 +21,10 @@ struct ElevationProbe {
     std::string pkexecPath;
 };
 void SetElevationProbe(std::optional<ElevationProbe> probe);
+
+// What Sleep does in place of pausing the thread, so a test neither waits out a pause nor
+// misses one it expects.
+using SleepHandler = std::function<void(unsigned milliseconds)>;
+void SetSleep(std::optional<SleepHandler> handler);
 
 } // namespace tk::testing

@@ -5,6 +5,7 @@
 
 E2E_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 SOURCE_DIR=$(cd "$E2E_DIR/../../.." && pwd)
+source "$SOURCE_DIR/scripts/display-checks.sh"
 WORK=$(mktemp -d)
 PROGRAM_PID=""
 
@@ -23,6 +24,10 @@ cleanup_program() {
   rm -rf "$WORK"
 }
 trap cleanup_program EXIT
+# A signal left to its default action would end the script without running the EXIT trap.
+for signal in HUP INT TERM; do
+  trap "exit $((128 + $(kill -l "$signal")))" "$signal"
+done
 
 # wait_until <seconds> <command...>: runs the command every 50 ms until it succeeds; false on timeout.
 wait_until() {
@@ -36,30 +41,16 @@ wait_until() {
   done
 }
 
-# The window manager has announced itself and its check window exists.
-window_manager_ready() {
-  local check
-  check=$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | awk '/window id/{print $NF}')
-  [ -n "$check" ] && xwininfo -id "$check" >/dev/null 2>&1
-}
-
 # Starts the program with the pointer parked in the screen's bottom right corner, so that
-# nothing under the pointer reacts to it while the window comes up.
+# nothing under the pointer reacts to it while the window comes up. The window manager is
+# already running: virtual-display.sh starts the test only once it is.
 start_program() {
-  # On a busy machine the window manager can come up late; a window mapped before it would
-  # not be framed and maximised as it should.
-  wait_until 15 window_manager_ready || fail "no window manager runs on the display $DISPLAY"
   xdotool mousemove 1279 1023
   "$1" &
   PROGRAM_PID=$!
 }
 
-# Running and not yet a zombie (an ended child stays in the process table until waited for).
-program_running() {
-  local stat
-  stat=$(cat "/proc/$PROGRAM_PID/stat" 2>/dev/null) || return 1
-  [ "$(awk '{print $1}' <<<"${stat##*)}")" != Z ]
-}
+program_running() { process_running "$PROGRAM_PID"; }
 
 # Sets MAIN_WINDOW to the program's visible top-level window captioned exactly "Setup".
 find_main_window() {
@@ -145,7 +136,7 @@ unique_colours() {
 wait_for_exit() {
   local seconds=$1
   wait_until "$seconds" eval '! program_running' ||
-    fail "the program was still running ${seconds} s after it was asked to close"
+    fail "the program was still running ${seconds} s after it was asked to close; $(focus_report)"
   EXIT_STATUS=0
   wait "$PROGRAM_PID" || EXIT_STATUS=$?
   PROGRAM_PID=""
@@ -154,9 +145,9 @@ wait_for_exit() {
 # Says whether a window manager runs and has framed the window.
 window_manager_report() {
   local check parent
-  check=$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | awk '/window id/{print $NF}')
+  check=$(window_manager_check_window)
   parent=$(xwininfo -children -id "$1" 2>/dev/null | awk '/Parent window id/{print $4, $5, $6}')
-  if [ -n "$check" ] && xwininfo -id "$check" >/dev/null 2>&1; then
+  if window_manager_ready; then
     echo "window manager running ($(xprop -id "$check" _NET_WM_NAME 2>/dev/null | sed 's/.*= //')), window's parent $parent"
   elif [ -n "$check" ]; then
     echo "the window manager has gone (its check window $check no longer exists), window's parent $parent"
@@ -286,11 +277,21 @@ click_title_button() {
   xdotool click 1
 }
 
-# Waits until the main window has the keyboard focus, so that keys typed reach it.
+# Waits until the main window has the keyboard focus, so that keys typed reach it, and until the
+# window manager counts it as its active window, so that the window manager's own keys (Alt+F4)
+# act on it: the window manager takes note of a focus change only when its focus event arrives.
 wait_for_focus() {
-  has_focus() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$MAIN_WINDOW" ]; }
+  has_focus() {
+    [ "$(xdotool getwindowfocus 2>/dev/null)" = "$MAIN_WINDOW" ] &&
+      [ "$(xdotool getactivewindow 2>/dev/null)" = "$MAIN_WINDOW" ]
+  }
   wait_until 5 has_focus || xdotool windowactivate --sync "$MAIN_WINDOW"
-  wait_until 5 has_focus || fail "the main window did not get the keyboard focus"
+  wait_until 5 has_focus ||
+    fail "the main window did not get the keyboard focus: $(focus_report)"
+}
+
+focus_report() {
+  echo "focus on $(xdotool getwindowfocus 2>/dev/null), the window manager's active window $(xdotool getactivewindow 2>/dev/null), main window $MAIN_WINDOW"
 }
 
 # Sets MENU_WINDOW to a visible drop-down menu of the program.

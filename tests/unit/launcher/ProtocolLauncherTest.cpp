@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include <unistd.h>
 
@@ -25,6 +26,9 @@ protected:
         UseProgramFolder(Scratch / "program");
         tk::testing::SetOperatingSystem64Bit(true);
         tk::testing::SetElevationProbe(ElevationProbe{false, Scratch / "no-pkexec"});
+        tk::testing::SetSleep([this](unsigned milliseconds) {
+            Pauses.push_back(Pause{milliseconds, fs::exists(Copy())});
+        });
     }
 
     void UseProgramFolder(const std::string& folder)
@@ -50,6 +54,12 @@ protected:
     std::string TempBase = Scratch / "tmp";
     std::string Record = Scratch / "build.record";
     std::string ProgramFolder;
+
+    struct Pause {
+        unsigned milliseconds;
+        bool copyInPlace;
+    };
+    std::vector<Pause> Pauses;
 };
 
 struct WordSizeCase {
@@ -102,12 +112,27 @@ TEST_F(ProtocolLauncher, SecondClickOverwritesTheCopy)
     EXPECT_EQ(ReadFile(Copy()), ReadFile(ProgramFolder + "/Protocol64.ex_"));
 }
 
+// The copy is left a moment to settle before it is started.
+TEST_F(ProtocolLauncher, PausesBetweenCopyingAndStarting)
+{
+    InstallBuilds();
+
+    LaunchProtocolUtility();
+
+    ASSERT_TRUE(WaitForRecord(Record));
+    ASSERT_EQ(Pauses.size(), 1u);
+    EXPECT_EQ(Pauses[0].milliseconds, 100u);
+    EXPECT_TRUE(Pauses[0].copyInPlace);
+}
+
 TEST_F(ProtocolLauncher, MissingBuildWithoutEarlierCopyStartsNothing)
 {
+    StartWatch watch;
+
     EXPECT_NO_THROW(LaunchProtocolUtility());
 
     EXPECT_FALSE(fs::exists(fs::symlink_status(Copy())));
-    EXPECT_TRUE(NoRecordAppears(Record));
+    EXPECT_TRUE(watch.NothingStarted(Record));
 }
 
 TEST_F(ProtocolLauncher, MissingBuildStartsTheEarlierCopy)
@@ -183,10 +208,11 @@ TEST_F(ProtocolLauncher, RefusedTemporaryFolderSkipsCopyAndStart)
     MakeFolder(elsewhere, 0700);
     WriteFakeProgram(elsewhere + "/Protocol.exe", "planted", Record);
     fs::create_directory_symlink(elsewhere, PrivateFolder());
+    StartWatch watch;
 
     LaunchProtocolUtility();
 
-    EXPECT_TRUE(NoRecordAppears(Record));
+    EXPECT_TRUE(watch.NothingStarted(Record));
     EXPECT_NE(ReadFile(elsewhere + "/Protocol.exe").find("planted"), std::string::npos);
 }
 
@@ -196,11 +222,12 @@ TEST_F(ProtocolLauncher, UnknownProgramFolderSkipsCopyAndStart)
     InstallBuilds();
     fs::current_path(ProgramFolder);
     tk::testing::SetExecutableFileName("lumet-s4-setup");
+    StartWatch watch;
 
     LaunchProtocolUtility();
 
     EXPECT_FALSE(fs::exists(Copy()));
-    EXPECT_TRUE(NoRecordAppears(Record));
+    EXPECT_TRUE(watch.NothingStarted(Record));
 }
 
 struct FolderLengthCase {
@@ -223,6 +250,7 @@ TEST_P(ProtocolLauncherFolderLength, StartsOnlyWhenTheFolderFitsTheBuffer)
     MakeFolder(runtimeFolder, 0700);
     SetVariable("XDG_RUNTIME_DIR", runtimeFolder);
     InstallBuilds();
+    StartWatch watch;
 
     LaunchProtocolUtility();
 
@@ -231,7 +259,7 @@ TEST_P(ProtocolLauncherFolderLength, StartsOnlyWhenTheFolderFitsTheBuffer)
         ASSERT_TRUE(record);
         EXPECT_EQ(record->program, runtimeFolder + "/Protocol.exe");
     } else {
-        EXPECT_TRUE(NoRecordAppears(Record));
+        EXPECT_TRUE(watch.NothingStarted(Record));
         EXPECT_FALSE(fs::exists(runtimeFolder + "/Protocol.exe"));
     }
 }

@@ -123,13 +123,15 @@ TEST_F(ShellExecute, WithoutFolderTheProgramStartsInTheCurrentOne)
 
 TEST_F(ShellExecute, ReturnsAtOnceAndLeavesNoChildBehind)
 {
-    WriteFakeProgram(Program, "slow", Record, 3);
+    Gate gate(Scratch / "gate");
+    WriteFakeProgram(Program, "held", Record, gate.Path());
 
     EXPECT_GT(Start("open"), 32);
 
     EXPECT_FALSE(fs::exists(Record)) << "returned only after the program had finished";
     EXPECT_EQ(waitpid(-1, nullptr, WNOHANG), -1);
     EXPECT_EQ(errno, ECHILD);
+    gate.Release();
     EXPECT_TRUE(WaitForRecord(Record));
 }
 
@@ -151,12 +153,13 @@ TEST_P(ShellExecuteFailure, ReportsTheErrorAndStartsNothing)
     WriteFile(Scratch / "data", "#!/bin/sh\ntouch '" + Record + "'\n", 0644);
     const std::string file = c.fileGivenRelative ? std::string(c.file) : Scratch / c.file;
     const std::string directory = Scratch / c.directory;
+    StartWatch watch;
 
     const std::intptr_t result =
         tk::ShellExecuteA(0, c.verb, file.c_str(), nullptr, directory.c_str(), tk::SW_SHOWNORMAL);
 
     EXPECT_EQ(result, c.error);
-    EXPECT_TRUE(NoRecordAppears(Record));
+    EXPECT_TRUE(watch.NothingStarted(Record));
 }
 
 INSTANTIATE_TEST_SUITE_P(

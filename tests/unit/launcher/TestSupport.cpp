@@ -2,13 +2,17 @@
 
 #include "toolkit/SystemServicesTesting.h"
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
 #include <thread>
+#include <utility>
 
+#include <fcntl.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -76,6 +80,7 @@ SeamGuard::~SeamGuard()
     tk::testing::SetOperatingSystem64Bit(std::nullopt);
     tk::testing::SetProgram64Bit(std::nullopt);
     tk::testing::SetElevationProbe(std::nullopt);
+    tk::testing::SetSleep(std::nullopt);
 }
 
 void SetVariable(const char* name, const std::optional<std::string>& value)
@@ -131,12 +136,12 @@ bool GiveToAnotherUser(const std::string& path)
 }
 
 void WriteFakeProgram(const std::string& path, const std::string& marker, const std::string& recordPath,
-                      int delaySeconds)
+                      const std::string& gatePath)
 {
     const std::string record = SingleQuoted(recordPath);
     std::string script = "#!/bin/sh\n";
-    if (delaySeconds > 0)
-        script += "sleep " + std::to_string(delaySeconds) + "\n";
+    if (!gatePath.empty())
+        script += "timeout 10 head -n 1 " + SingleQuoted(gatePath) + " > /dev/null\n";
     script += "{\n"
               "  printf 'marker=%s\\n' " + SingleQuoted(marker) + "\n"
               "  for a in \"$@\"; do printf 'argument=%s\\n' \"$a\"; done\n"
@@ -175,7 +180,60 @@ std::optional<LaunchRecord> WaitForRecord(const std::string& recordPath, std::ch
     return record;
 }
 
-bool NoRecordAppears(const std::string& recordPath)
+Gate::Gate(std::string path)
+    : FPath(std::move(path))
 {
-    return !WaitForRecord(recordPath, std::chrono::milliseconds(500)).has_value();
+    if (mkfifo(FPath.c_str(), 0600) != 0)
+        throw std::runtime_error("cannot make the FIFO " + FPath);
+    FDescriptor = open(FPath.c_str(), O_RDWR | O_CLOEXEC);
+    if (FDescriptor < 0)
+        throw std::runtime_error("cannot open the FIFO " + FPath);
+}
+
+Gate::~Gate()
+{
+    close(FDescriptor);
+}
+
+void Gate::Release()
+{
+    if (write(FDescriptor, "\n", 1) != 1)
+        throw std::runtime_error("cannot release the gate " + FPath);
+}
+
+StartWatch::StartWatch()
+{
+    int ends[2];
+    if (pipe2(ends, O_CLOEXEC) != 0)
+        throw std::runtime_error("cannot make a pipe");
+    FReader = ends[0];
+    FWriter = ends[1];
+    // Only the write end goes to the programs started.
+    if (fcntl(FWriter, F_SETFD, 0) != 0)
+        throw std::runtime_error("cannot pass the pipe on");
+}
+
+StartWatch::~StartWatch()
+{
+    close(FReader);
+    if (FWriter >= 0)
+        close(FWriter);
+}
+
+::testing::AssertionResult StartWatch::NothingStarted(const std::string& recordPath)
+{
+    if (FWriter >= 0) {
+        close(FWriter);
+        FWriter = -1;
+    }
+    pollfd reader{FReader, POLLIN, 0};
+    int ready;
+    while ((ready = poll(&reader, 1, 10000)) < 0 && errno == EINTR) {
+    }
+    char byte;
+    if (ready != 1 || read(FReader, &byte, 1) != 0)
+        return ::testing::AssertionFailure() << "a program started meanwhile still ran after 10 s";
+    if (fs::exists(recordPath))
+        return ::testing::AssertionFailure() << "a program was started: it wrote " << recordPath;
+    return ::testing::AssertionSuccess();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <chrono>
 #include <optional>
 #include <string>
@@ -76,13 +78,48 @@ struct LaunchRecord {
     std::string user;
 };
 
-// A shell script standing in for a program: it writes a LaunchRecord to recordPath, after
-// waiting delaySeconds.
+// A shell script standing in for a program: it writes a LaunchRecord to recordPath. Given a
+// gate (see Gate), it first waits there until the test releases it, 10 s at most.
 void WriteFakeProgram(const std::string& path, const std::string& marker, const std::string& recordPath,
-                      int delaySeconds = 0);
+                      const std::string& gatePath = {});
 
 std::optional<LaunchRecord> WaitForRecord(const std::string& recordPath,
                                           std::chrono::milliseconds timeout = std::chrono::seconds(10));
 
-// True when no record shows up for a while: long enough for a started script to have written it.
-bool NoRecordAppears(const std::string& recordPath);
+// A FIFO at which a fake program waits until the test releases it. The test holds it open for
+// reading and writing (Linux allows that on a FIFO), so the program's open never blocks and
+// its read waits for the line Release writes, whenever the program gets there.
+class Gate {
+public:
+    explicit Gate(std::string path);
+    ~Gate(); // a program still waiting goes on
+    Gate(const Gate&) = delete;
+    Gate& operator=(const Gate&) = delete;
+
+    const std::string& Path() const { return FPath; }
+    void Release();
+
+private:
+    std::string FPath;
+    int FDescriptor = -1;
+};
+
+// Proves that nothing was started, without a fixed wait: every program started while it
+// watches inherits the write end of a pipe, whose read end reaches its end once the last
+// holder is gone. A fake program writes its record before it ends, so once they all have
+// ended, no record means none ran.
+class StartWatch {
+public:
+    StartWatch();
+    ~StartWatch();
+    StartWatch(const StartWatch&) = delete;
+    StartWatch& operator=(const StartWatch&) = delete;
+
+    // Stops watching, waits (10 s at most) for the programs started to end, then looks for
+    // the record.
+    ::testing::AssertionResult NothingStarted(const std::string& recordPath);
+
+private:
+    int FReader = -1;
+    int FWriter = -1;
+};

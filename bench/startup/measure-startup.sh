@@ -3,18 +3,20 @@
 # centred on the window's outer size, pixel for pixel), over several runs, each on a fresh
 # virtual display. Prints every run, then the minimum and the median.
 #   measure-startup.sh <program> [runs]      (not a test: timings vary with the machine)
+#   cmake --build build --target measure-startup          (the build's program, 5 runs)
 #
 # The screen is polled by a few lines of Python that read it through libX11, some 50 ms a round
 # at most, as ImageMagick's import alone takes longer than that.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
+source_dir=$(cd "$here/../.." && pwd)
 program=$(realpath "$1")
 runs=${2:-5}
 
 if [ "${MEASURE_STARTUP_ONE_RUN:-}" != 1 ]; then
   times=()
   for i in $(seq "$runs"); do
-    ms=$(MEASURE_STARTUP_ONE_RUN=1 "$here/../../../scripts/virtual-display.sh" "$here/measure-startup.sh" "$program" | tail -n1)
+    ms=$(MEASURE_STARTUP_ONE_RUN=1 "$source_dir/scripts/virtual-display.sh" "$here/measure-startup.sh" "$program" | tail -n1)
     echo "run $i: $ms ms"
     times+=("$ms")
   done
@@ -23,8 +25,8 @@ if [ "${MEASURE_STARTUP_ONE_RUN:-}" != 1 ]; then
   exit 0
 fi
 
-# One run, on the display that virtual-display.sh set up.
-source "$here/lib.sh"
+# One run, on the display that virtual-display.sh set up, with the end-to-end tests' helpers.
+source "$source_dir/tests/e2e/main-window/lib.sh"
 decode_photo
 
 # photo_shown: true when the photograph is in place on the screen, read straight from the X
@@ -70,7 +72,6 @@ sys.exit(0 if b"".join(shown) == photo else 1)
 PY
 }
 
-wait_until 15 window_manager_ready || fail "no window manager runs on the display $DISPLAY"
 xdotool mousemove 1279 1023
 start=$(date +%s%N)
 start_program "$program"
