@@ -4,12 +4,13 @@
 # with AddressSanitizer and UndefinedBehaviorSanitizer. Fails on the first failing stage.
 set -euo pipefail
 cd "$(dirname "$0")"
+# A warning fails the tests; a plain CMake build (and run.sh) leaves it a warning.
 jobs=$(nproc)
 
 scripts/setup.sh
 
 echo "== Build"
-scripts/configure.sh build
+scripts/configure.sh build -DLUMET_WERROR=ON
 cmake --build build -j"$jobs"
 
 echo "== Tests"
@@ -18,7 +19,7 @@ echo "== End-to-end tests"
 (cd build && ctest --output-on-failure -L e2e)
 
 echo "== Sanitizer build"
-scripts/configure.sh build-asan -DLUMET_SANITIZE=ON -DLUMET_BENCH=OFF
+scripts/configure.sh build-asan -DLUMET_WERROR=ON -DLUMET_SANITIZE=ON -DLUMET_BENCH=OFF
 cmake --build build-asan -j"$jobs"
 echo "== Tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 (cd build-asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \

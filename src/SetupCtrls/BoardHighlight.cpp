@@ -151,7 +151,8 @@ void TBoardHighlight::SetTitle(const std::string& v) {
 
 // Classes derived from the board image or from the circle do not take part in linking.
 bool TBoardHighlight::ParentIsBoardImage() const {
-  return Parent() && typeid(*Parent()) == typeid(TBoardImage);
+  const tk::TWinControl* parent = Parent();
+  return parent && typeid(*parent) == typeid(TBoardImage);
 }
 
 bool TBoardHighlight::IsLinkedWith(const TControl* other) const {

@@ -91,15 +91,15 @@ class TBoardHighlight : public tk::TGraphicControl {
   // Starts one kind off, so that the constructor's write of htSettings takes effect.
   THighlightType FHighlightType = htOptions;
   bool FLit = false;
-  // Built by the popup handling on first use; the circle will own it.
-  TPopupForm* FPopup = nullptr;
+  // Built by the popup handling on first use; the circle will own it. Not read yet.
+  [[maybe_unused]] TPopupForm* FPopup = nullptr;
   std::string FTitle;
   std::string FPopupCaption;
   std::string FMenuNameStem;
   tk::TComponentReference<tk::TMainMenu> FBoardMenu{this};
   bool FInitialized = false;
   bool FCreatePopup = true;
-  bool FPinned = false;
+  [[maybe_unused]] bool FPinned = false;  // set by the popup handling, not read yet
   tk::TComponentReference<TRadioPanel> FRadioPanel{this};
   bool FPopupActive = false;
 };

@@ -23,7 +23,7 @@ constexpr std::array<TColorName, 23> ColorNames{{
 }  // namespace
 
 TClassInfo::TClassInfo(std::string name, const TClassInfo* parent, TComponentFactory factory)
-    : FName(std::move(name)), FParent(parent), FFactory(std::move(factory)) {}
+    : FName(std::move(name)), FParent(parent), FFactory(factory) {}
 
 TComponent* TClassInfo::Create(TComponent* owner) const {
   if (!FFactory) throw Exception(FName + " cannot be created from declared content");
@@ -43,12 +43,12 @@ const TPropertyInfo* TClassInfo::FindProperty(std::string_view name) const {
   return nullptr;
 }
 
-void TClassInfo::AddProperty(std::string name, TPropertyInfo::TSetter setter) {
-  Add({std::move(name), std::move(setter), {}});
+void TClassInfo::AddProperty(std::string_view name, std::unique_ptr<const TPropertySetter> setter) {
+  Add({std::string(name), false, std::move(setter)});
 }
 
-void TClassInfo::AddLink(std::string name, TPropertyInfo::TLinker linker) {
-  Add({std::move(name), {}, std::move(linker)});
+void TClassInfo::AddLink(std::string_view name, std::unique_ptr<const TPropertySetter> setter) {
+  Add({std::string(name), true, std::move(setter)});
 }
 
 void TClassInfo::Add(TPropertyInfo property) {
@@ -58,7 +58,36 @@ void TClassInfo::Add(TPropertyInfo property) {
   FProperties.push_back(std::move(property));
 }
 
-TColor TClassInfo::ColorValue(const TContentValue& value) {
+namespace content_values {
+
+std::int64_t Integer(const TContentValue& value, const TIdentMap& names, std::int64_t min, std::int64_t max) {
+  if (value.Kind() == TContentKind::Identifier && !names.empty()) return Ident(value, names);
+  const std::int64_t number = value.AsInteger<std::int64_t>();
+  if (number < min || number > max) value.Fail("the value " + std::to_string(number) + " is out of range");
+  return number;
+}
+
+namespace {
+int Lookup(const TIdentMap& names, std::string_view item, const TContentValue& where) {
+  std::string known;
+  for (const TIdentName& name : names) {
+    if (SameText(name.Name, item)) return name.Value;
+    known += known.empty() ? "" : ", ";
+    known += name.Name;
+  }
+  where.Fail("unknown value '" + std::string(item) + "' (expected one of " + known + ")");
+}
+}  // namespace
+
+int Ident(const TContentValue& value, const TIdentMap& names) { return Lookup(names, value.AsIdentifier(), value); }
+
+std::uint32_t SetBits(const TContentValue& value, const TIdentMap& names) {
+  std::uint32_t bits = 0;
+  for (const std::string& item : value.AsSet()) bits |= std::uint32_t(1) << Lookup(names, item, value);
+  return bits;
+}
+
+TColor Color(const TContentValue& value) {
   // Negative integers are the same 32 bits written signed.
   if (value.Kind() == TContentKind::Integer) return static_cast<TColor>(value.AsInteger<std::int64_t>());
   if (value.Kind() != TContentKind::Identifier)
@@ -69,7 +98,11 @@ TColor TClassInfo::ColorValue(const TContentValue& value) {
   value.Fail("unknown colour '" + name + "'");
 }
 
-TComponent& TClassInfo::ReferencedComponent(TComponent* root, const TContentValue& value) {
+void Strings(const TContentValue& value, TStringList& lines) {
+  for (const TContentValue& item : value.AsList()) lines.Add(item.AsString());
+}
+
+TComponent& Referenced(TComponent* root, const TContentValue& value) {
   const std::string& name = value.AsIdentifier();
   if (SameText(root->Name(), name)) return *root;
   TComponent* found = root->FindComponent(name);
@@ -77,11 +110,26 @@ TComponent& TClassInfo::ReferencedComponent(TComponent* root, const TContentValu
   return *found;
 }
 
-std::any TClassInfo::Method(TComponent* root, const TContentValue& value) {
+void RefuseReference(const TComponent& found, const TContentValue& value) {
+  value.Fail("'" + found.Name() + "' is a " + found.ClassName() + ", which this property does not accept");
+}
+
+std::any Method(TComponent* root, const TContentValue& value) {
   const std::string& name = value.AsIdentifier();
   std::any method = root->MethodAddress(name);
   if (!method.has_value()) value.Fail(root->ClassName() + " has no method '" + name + "'");
   return method;
 }
+
+void RefuseMethod(const TContentValue& value) {
+  value.Fail("method '" + value.AsIdentifier() + "' does not have the signature of this event");
+}
+
+void RefuseTarget(const TComponent* component) {
+  if (!component) throw Exception("a property was set on no component");
+  throw Exception("a property of " + component->ClassName() + " is registered for another class");
+}
+
+}  // namespace content_values
 
 }  // namespace tk

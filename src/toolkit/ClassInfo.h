@@ -9,10 +9,15 @@
 //   info.Event<TControl, TNotifyEvent>("OnClick", &TControl::OnClick);
 // A setter is a member function, a lambda taking (T*, value), or for events also a member
 // variable to assign.
+//
+// Property tables are long and compiled often, so the templates here stay thin: reading and
+// checking a value is plain code in ClassInfo.cpp, and each helper only adds a small setter
+// object that hands the converted value to the registered setter.
 
 #include <any>
 #include <cstdint>
-#include <functional>
+#include <limits>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -26,21 +31,53 @@
 
 namespace tk {
 
-using TComponentFactory = std::function<TComponent*(TComponent* owner)>;
+using TComponentFactory = TComponent* (*)(TComponent* owner);
 
-// Names of an enumeration's values, as declared content writes them.
-template <typename E>
-using TIdentMap = std::vector<std::pair<std::string, E>>;
+// The name of an enumeration's value (or of a named integer constant) as declared content
+// writes it. Tables name them with string literals, which live as long as the program.
+struct TIdentName {
+  std::string_view Name;
+  int Value;
+};
+using TIdentMap = std::vector<TIdentName>;
+
+// Hands one property's value to a component.
+class TPropertySetter {
+ public:
+  virtual ~TPropertySetter() = default;
+  // root is the component the content is read into; only links look at it.
+  virtual void Apply(TComponent* target, const TContentValue& value, TComponent* root) const = 0;
+};
 
 struct TPropertyInfo {
-  // Applied while the content is read.
-  using TSetter = std::function<void(TComponent* target, const TContentValue& value)>;
-  // Applied once the whole tree exists, so that references may name components declared later.
-  using TLinker = std::function<void(TComponent* target, const TContentValue& value, TComponent* root)>;
   std::string Name;
-  TSetter Set;   // set for plain properties
-  TLinker Link;  // set for references and events
+  // Plain properties are set while the content is read; links (references and events) once
+  // the whole tree exists, so that they may name components declared later.
+  bool Linked = false;
+  std::unique_ptr<const TPropertySetter> Setter;
+
+  void Set(TComponent* target, const TContentValue& value) const { Setter->Apply(target, value, nullptr); }
+  void Link(TComponent* target, const TContentValue& value, TComponent* root) const {
+    Setter->Apply(target, value, root);
+  }
 };
+
+// The value conversions behind the typed helpers; each raises a TContentError at the value.
+namespace content_values {
+// Named constants may stand for the value when names are given. Raises outside [min, max].
+std::int64_t Integer(const TContentValue& value, const TIdentMap& names, std::int64_t min, std::int64_t max);
+int Ident(const TContentValue& value, const TIdentMap& names);
+std::uint32_t SetBits(const TContentValue& value, const TIdentMap& names);
+// An integer or a colour name (clWhite, clBtnFace, ...).
+TColor Color(const TContentValue& value);
+void Strings(const TContentValue& value, TStringList& lines);
+// Raises when the name is unknown.
+TComponent& Referenced(TComponent* root, const TContentValue& value);
+[[noreturn]] void RefuseReference(const TComponent& found, const TContentValue& value);
+std::any Method(TComponent* root, const TContentValue& value);
+[[noreturn]] void RefuseMethod(const TContentValue& value);
+[[noreturn]] void RefuseTarget(const TComponent* component);
+}  // namespace content_values
 
 class TClassInfo {
  public:
@@ -50,7 +87,7 @@ class TClassInfo {
 
   const std::string& Name() const { return FName; }
   const TClassInfo* Parent() const { return FParent; }
-  bool CanCreate() const { return static_cast<bool>(FFactory); }
+  bool CanCreate() const { return FFactory != nullptr; }
   // Raises for a class without a factory, and when the factory made another class.
   TComponent* Create(TComponent* owner) const;
   // Case-insensitive, through the parents; none when no class in the chain has it.
@@ -58,138 +95,142 @@ class TClassInfo {
 
   // Raise when this class already has the name; a parent's property of that name is
   // overridden.
-  void AddProperty(std::string name, TPropertyInfo::TSetter setter);
-  void AddLink(std::string name, TPropertyInfo::TLinker linker);
+  void AddProperty(std::string_view name, std::unique_ptr<const TPropertySetter> setter);
+  void AddLink(std::string_view name, std::unique_ptr<const TPropertySetter> setter);
 
   // An integer that must fit V; named constants ("DEFAULT_CHARSET") may stand for values.
   template <typename T, typename V = int, typename F>
-  void Integer(std::string name, F setter, TIdentMap<V> names = {}) {
-    AddProperty(std::move(name), [setter, names = std::move(names)](TComponent* c, const TContentValue& v) {
-      const V value = v.Kind() == TContentKind::Identifier && !names.empty() ? Lookup(names, v.AsIdentifier(), v)
-                                                                            : v.AsInteger<V>();
-      std::invoke(setter, Target<T>(c), value);
+  void Integer(std::string_view name, F setter, TIdentMap names = {}) {
+    static_assert(std::is_signed_v<V> || sizeof(V) < sizeof(std::int64_t), "V must fit a 64-bit signed integer");
+    Add<T>(name, setter, [names = std::move(names)](const TContentValue& v, TComponent*) {
+      using TLimits = std::numeric_limits<V>;
+      return static_cast<V>(content_values::Integer(v, names, TLimits::min(), TLimits::max()));
     });
   }
 
   template <typename T, typename F>
-  void Float(std::string name, F setter) {
-    AddProperty(std::move(name), [setter](TComponent* c, const TContentValue& v) {
-      std::invoke(setter, Target<T>(c), v.AsFloat());
-    });
+  void Float(std::string_view name, F setter) {
+    Add<T>(name, setter, [](const TContentValue& v, TComponent*) { return v.AsFloat(); });
   }
 
   template <typename T, typename F>
-  void Boolean(std::string name, F setter) {
-    AddProperty(std::move(name), [setter](TComponent* c, const TContentValue& v) {
-      std::invoke(setter, Target<T>(c), v.AsBool());
-    });
+  void Boolean(std::string_view name, F setter) {
+    Add<T>(name, setter, [](const TContentValue& v, TComponent*) { return v.AsBool(); });
   }
 
   template <typename T, typename F>
-  void String(std::string name, F setter) {
-    AddProperty(std::move(name), [setter](TComponent* c, const TContentValue& v) {
-      std::invoke(setter, Target<T>(c), v.AsString());
+  void String(std::string_view name, F setter) {
+    Add<T>(name, setter, [](const TContentValue& v, TComponent*) -> const std::string& { return v.AsString(); });
+  }
+
+  template <typename T, typename E, typename F>
+  void Enum(std::string_view name, F setter, TIdentMap names) {
+    Add<T>(name, setter, [names = std::move(names)](const TContentValue& v, TComponent*) {
+      return static_cast<E>(content_values::Ident(v, names));
     });
   }
 
   template <typename T, typename E, typename F>
-  void Enum(std::string name, F setter, TIdentMap<E> names) {
-    AddProperty(std::move(name), [setter, names = std::move(names)](TComponent* c, const TContentValue& v) {
-      std::invoke(setter, Target<T>(c), Lookup(names, v.AsIdentifier(), v));
-    });
-  }
-
-  template <typename T, typename E, typename F>
-  void Set(std::string name, F setter, TIdentMap<E> names) {
-    AddProperty(std::move(name), [setter, names = std::move(names)](TComponent* c, const TContentValue& v) {
-      TSet<E> set;
-      for (const std::string& item : v.AsSet()) set.Include(Lookup(names, item, v));
-      std::invoke(setter, Target<T>(c), set);
+  void Set(std::string_view name, F setter, TIdentMap names) {
+    Add<T>(name, setter, [names = std::move(names)](const TContentValue& v, TComponent*) {
+      return TSet<E>::FromBits(content_values::SetBits(v, names));
     });
   }
 
   // An integer or a colour name (clWhite, clBtnFace, ...).
   template <typename T, typename F>
-  void Color(std::string name, F setter) {
-    AddProperty(std::move(name), [setter](TComponent* c, const TContentValue& v) {
-      std::invoke(setter, Target<T>(c), ColorValue(v));
-    });
+  void Color(std::string_view name, F setter) {
+    Add<T>(name, setter, [](const TContentValue& v, TComponent*) { return content_values::Color(v); });
   }
 
   // A list of strings, handed over as a string list ("Lines.Strings").
   template <typename T, typename F>
-  void Strings(std::string name, F setter) {
-    AddProperty(std::move(name), [setter](TComponent* c, const TContentValue& v) {
+  void Strings(std::string_view name, F setter) {
+    Custom<T>(name, [setter](T* target, const TContentValue& v) {
       TStringList lines;
-      for (const TContentValue& item : v.AsList()) lines.Add(item.AsString());
-      std::invoke(setter, Target<T>(c), lines);
+      content_values::Strings(v, lines);
+      Call(setter, target, lines);
     });
   }
 
   // Binary data ("Picture.Data").
   template <typename T, typename F>
-  void Bytes(std::string name, F setter) {
-    AddProperty(std::move(name), [setter](TComponent* c, const TContentValue& v) {
-      std::invoke(setter, Target<T>(c), v.AsBytes());
-    });
-  }
-
-  // A component of class R named by the root or one of the root's components.
-  template <typename T, typename R, typename F>
-  void Reference(std::string name, F setter) {
-    AddLink(std::move(name), [setter](TComponent* c, const TContentValue& v, TComponent* root) {
-      TComponent& found = ReferencedComponent(root, v);
-      R* reference = dynamic_cast<R*>(&found);
-      if (!reference) v.Fail("'" + found.Name() + "' is a " + found.ClassName() + ", which this property does not accept");
-      std::invoke(setter, Target<T>(c), reference);
-    });
-  }
-
-  // A handler of type E that the root registered under the given name.
-  template <typename T, typename E, typename F>
-  void Event(std::string name, F setter) {
-    AddLink(std::move(name), [setter](TComponent* c, const TContentValue& v, TComponent* root) {
-      const std::any method = Method(root, v);
-      const E* handler = std::any_cast<E>(&method);
-      if (!handler) v.Fail("method '" + v.AsIdentifier() + "' does not have the signature of this event");
-      if constexpr (std::is_member_object_pointer_v<F>)
-        std::invoke(setter, Target<T>(c)) = *handler;
-      else
-        std::invoke(setter, Target<T>(c), *handler);
-    });
+  void Bytes(std::string_view name, F setter) {
+    Add<T>(name, setter,
+           [](const TContentValue& v, TComponent*) -> const std::vector<std::uint8_t>& { return v.AsBytes(); });
   }
 
   // Anything else: the setter reads the value itself (and may call v.Fail).
   template <typename T, typename F>
-  void Custom(std::string name, F setter) {
-    AddProperty(std::move(name), [setter](TComponent* c, const TContentValue& v) {
-      std::invoke(setter, Target<T>(c), v);
-    });
+  void Custom(std::string_view name, F setter) {
+    Add<T>(name, setter, [](const TContentValue& v, TComponent*) -> const TContentValue& { return v; });
+  }
+
+  // A component of class R named by the root or one of the root's components.
+  template <typename T, typename R, typename F>
+  void Reference(std::string_view name, F setter) {
+    AddLink(name, MakeSetter<T>(setter, [](const TContentValue& v, TComponent* root) {
+              TComponent& found = content_values::Referenced(root, v);
+              R* reference = dynamic_cast<R*>(&found);
+              if (!reference) content_values::RefuseReference(found, v);
+              return reference;
+            }));
+  }
+
+  // A handler of type E that the root registered under the given name.
+  template <typename T, typename E, typename F>
+  void Event(std::string_view name, F setter) {
+    AddLink(name, MakeSetter<T>(setter, [](const TContentValue& v, TComponent* root) {
+              const std::any method = content_values::Method(root, v);
+              const E* handler = std::any_cast<E>(&method);
+              if (!handler) content_values::RefuseMethod(v);
+              return *handler;
+            }));
   }
 
  private:
   template <typename T>
   static T* Target(TComponent* component) {
     static_assert(std::is_base_of_v<TComponent, T>);
-    if (!component) throw Exception("a property was set on no component");
-    if (T* target = dynamic_cast<T*>(component)) return target;
-    throw Exception("a property of " + component->ClassName() + " is registered for another class");
+    T* target = dynamic_cast<T*>(component);
+    if (!target) content_values::RefuseTarget(component);
+    return target;
   }
 
-  template <typename E>
-  static E Lookup(const TIdentMap<E>& names, std::string_view item, const TContentValue& where) {
-    std::string known;
-    for (const auto& [text, value] : names) {
-      if (SameText(text, item)) return value;
-      known += (known.empty() ? "" : ", ") + text;
+  // Calls a member function or a function taking the component first; assigns a member.
+  template <typename T, typename F, typename V>
+  static void Call(const F& setter, T* target, V&& value) {
+    if constexpr (std::is_member_function_pointer_v<F>)
+      (target->*setter)(std::forward<V>(value));
+    else if constexpr (std::is_member_object_pointer_v<F>)
+      target->*setter = std::forward<V>(value);
+    else
+      setter(target, std::forward<V>(value));
+  }
+
+  // Convert turns the content value (and for links the root) into what the setter takes.
+  template <typename T, typename F, typename Convert>
+  class TSetterOf final : public TPropertySetter {
+   public:
+    TSetterOf(F setter, Convert convert) : FSetter(setter), FConvert(std::move(convert)) {}
+    void Apply(TComponent* target, const TContentValue& value, TComponent* root) const override {
+      Call(FSetter, Target<T>(target), FConvert(value, root));
     }
-    where.Fail("unknown value '" + std::string(item) + "' (expected one of " + known + ")");
+
+   private:
+    F FSetter;
+    Convert FConvert;
+  };
+
+  template <typename T, typename F, typename Convert>
+  static std::unique_ptr<const TPropertySetter> MakeSetter(F setter, Convert convert) {
+    return std::make_unique<TSetterOf<T, F, Convert>>(setter, std::move(convert));
   }
 
-  static TColor ColorValue(const TContentValue& value);
-  // Raises when the name is unknown.
-  static TComponent& ReferencedComponent(TComponent* root, const TContentValue& value);
-  static std::any Method(TComponent* root, const TContentValue& value);
+  template <typename T, typename F, typename Convert>
+  void Add(std::string_view name, F setter, Convert convert) {
+    AddProperty(name, MakeSetter<T>(setter, std::move(convert)));
+  }
   void Add(TPropertyInfo property);
 
   std::string FName;

@@ -45,8 +45,11 @@ void AppendUtf8(std::string& out, char32_t cp) {
 
 std::string CharText(char c) {
   const auto code = static_cast<unsigned char>(c);
-  if (code > 32 && code < 127) return std::string("'") + c + "'";
-  return "#" + std::to_string(code);
+  if (code > 32 && code < 127) return std::string{'\'', c, '\''};
+  // Appended, not "#" + text: GCC 12 at -O3 warns falsely (-Wrestrict) about that operator.
+  std::string text = "#";
+  text += std::to_string(code);
+  return text;
 }
 }  // namespace
 

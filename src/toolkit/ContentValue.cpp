@@ -21,6 +21,8 @@ std::string KindText(TContentKind kind) {
 }
 }  // namespace
 
+TContentValue::TContentValue(TContentKind kind, int line) : FKind(kind), FLine(line) {}
+
 TContentValue TContentValue::Integer(int line, std::int64_t value) {
   TContentValue v(TContentKind::Integer, line);
   v.FInteger = value;

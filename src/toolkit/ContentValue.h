@@ -11,13 +11,9 @@ namespace tk {
 
 enum class TContentKind { Integer, Float, String, Identifier, Set, List, Binary, Collection };
 
-struct TContentProperty;
-
-// One "item ... end" of a collection.
-struct TContentItem {
-  int Line = 0;
-  std::vector<TContentProperty> Properties;
-};
+// Complete only after TContentProperty below, which holds a value: a value's collection
+// items are declared first and defined last.
+struct TContentItem;
 
 class TContentValue {
  public:
@@ -57,7 +53,8 @@ class TContentValue {
   [[noreturn]] void Fail(const std::string& detail) const;
 
  private:
-  TContentValue(TContentKind kind, int line) : FKind(kind), FLine(line) {}
+  // Out of line: the collection items are incomplete here.
+  TContentValue(TContentKind kind, int line);
   std::int64_t IntegerValue() const;
   void Expect(TContentKind kind) const;
 
@@ -77,6 +74,12 @@ struct TContentProperty {
   std::string Name;
   int Line = 0;
   TContentValue Value;
+};
+
+// One "item ... end" of a collection.
+struct TContentItem {
+  int Line = 0;
+  std::vector<TContentProperty> Properties;
 };
 
 }  // namespace tk

@@ -54,7 +54,7 @@ void RegisterMenus() {
 
 void RegisterPanel() {
   TClassInfo& info = RegisterClass("TCustomPanel", "TWinControl");
-  const TIdentMap<TBevelCut> cuts{{"bvNone", bvNone}, {"bvLowered", bvLowered}, {"bvRaised", bvRaised}, {"bvSpace", bvSpace}};
+  const TIdentMap cuts{{"bvNone", bvNone}, {"bvLowered", bvLowered}, {"bvRaised", bvRaised}, {"bvSpace", bvSpace}};
   info.Enum<TCustomPanel, TBevelCut>("BevelInner", &TCustomPanel::SetBevelInner, cuts);
   info.Enum<TCustomPanel, TBevelCut>("BevelOuter", &TCustomPanel::SetBevelOuter, cuts);
   info.Integer<TCustomPanel>("BevelWidth", &TCustomPanel::SetBevelWidth);

@@ -73,15 +73,15 @@ void RegisterWinControl() {
 
 }  // namespace
 
-const TIdentMap<TAlign>& AlignNames() {
-  static const TIdentMap<TAlign> names{{"alNone", alNone},   {"alTop", alTop},       {"alBottom", alBottom},
+const TIdentMap& AlignNames() {
+  static const TIdentMap names{{"alNone", alNone},   {"alTop", alTop},       {"alBottom", alBottom},
                                        {"alLeft", alLeft},   {"alRight", alRight},   {"alClient", alClient},
                                        {"alCustom", alCustom}};
   return names;
 }
 
-const TIdentMap<TAnchorKind>& AnchorNames() {
-  static const TIdentMap<TAnchorKind> names{{"akLeft", akLeft}, {"akTop", akTop}, {"akRight", akRight},
+const TIdentMap& AnchorNames() {
+  static const TIdentMap names{{"akLeft", akLeft}, {"akTop", akTop}, {"akRight", akRight},
                                             {"akBottom", akBottom}};
   return names;
 }

@@ -10,7 +10,7 @@ void RegisterToolkitClasses();
 
 // Value names of the toolkit's enumerations, for classes that offer more properties of
 // these types ("FinalAnchors").
-const TIdentMap<TAlign>& AlignNames();
-const TIdentMap<TAnchorKind>& AnchorNames();
+const TIdentMap& AlignNames();
+const TIdentMap& AnchorNames();
 
 }  // namespace tk

@@ -91,6 +91,7 @@ TEST_F(BoardImage, AnEmptyPictureKeepsRatioAndSize) {
 }
 
 struct TRectCase {
+  const char* Name;
   bool Stretch;
   bool Center;
   int ControlWidth, ControlHeight;
@@ -111,14 +112,16 @@ TEST_P(PictureRect, FollowsStretchAndCenter) {
 
 INSTANTIATE_TEST_SUITE_P(
     Placements, PictureRect,
-    ::testing::Values(TRectCase{true, false, 300, 200, Bounds(0, 0, 300, 200)},
-                      TRectCase{true, true, 300, 200, Bounds(0, 0, 300, 200)},
-                      TRectCase{false, false, 300, 200, Bounds(0, 0, 600, 357)},
+    ::testing::Values(TRectCase{"Stretched", true, false, 300, 200, Bounds(0, 0, 300, 200)},
+                      TRectCase{"StretchedAndCentred", true, true, 300, 200, Bounds(0, 0, 300, 200)},
+                      TRectCase{"TopLeft", false, false, 300, 200, Bounds(0, 0, 600, 357)},
                       // Larger than the control: negative offsets, halves dropped toward zero.
-                      TRectCase{false, true, 500, 300, Bounds(-50, -28, 600, 357)},
-                      TRectCase{false, true, 700, 400, Bounds(50, 21, 600, 357)}));
+                      TRectCase{"CentredInASmallerControl", false, true, 500, 300, Bounds(-50, -28, 600, 357)},
+                      TRectCase{"CentredInALargerControl", false, true, 700, 400, Bounds(50, 21, 600, 357)}),
+    [](const auto& info) { return std::string(info.param.Name); });
 
 struct TAutoSizeCase {
+  const char* Name;
   TAlign Align;
   int Width, Height;  // proposed 10 x 10, picture 60 x 40
 };
@@ -136,9 +139,11 @@ TEST_P(AutoSizeByAlignment, OnlyTheFreeSidesFollowThePicture) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Alignments, AutoSizeByAlignment,
-                         ::testing::Values(TAutoSizeCase{alNone, 60, 40}, TAutoSizeCase{alLeft, 60, 10},
-                                           TAutoSizeCase{alRight, 60, 10}, TAutoSizeCase{alTop, 10, 40},
-                                           TAutoSizeCase{alBottom, 10, 40}, TAutoSizeCase{alClient, 10, 10}));
+                         ::testing::Values(TAutoSizeCase{"None", alNone, 60, 40}, TAutoSizeCase{"Left", alLeft, 60, 10},
+                                           TAutoSizeCase{"Right", alRight, 60, 10}, TAutoSizeCase{"Top", alTop, 10, 40},
+                                           TAutoSizeCase{"Bottom", alBottom, 10, 40},
+                                           TAutoSizeCase{"Client", alClient, 10, 10}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(BoardImage, AutoSizeWithTopAlignmentLetsOnlyTheHeightFollow) {
   image->SetAutoSize(false);

@@ -2,6 +2,7 @@
 
 #include <any>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -105,7 +106,7 @@ TEST_F(MainWindow, TheBoardImageIsTheFirstWindowedChildWithItsSettings) {
 }
 
 TEST_F(MainWindow, ThePhotographIsDrawnPixelForPixelFromTheCommittedJpeg) {
-  std::ifstream file(std::string(LUMET_SOURCE_DIR) + "/assets/board/board.jpg", std::ios::binary);
+  std::ifstream file(std::filesystem::path(LUMET_SOURCE_DIR) / "assets/board/board.jpg", std::ios::binary);
   ASSERT_TRUE(file) << "the committed photograph is missing";
   std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
   TJPEGImage jpeg;

@@ -168,9 +168,9 @@ std::vector<std::uint8_t> ReadHexBlock(const std::filesystem::path& path) {
 
 // The program's own photograph, read the way the main window reads it.
 TEST(Jpeg, BoardPhotographAssetLoadsFromItsStoredBlock) {
-  const std::filesystem::path folder = LUMET_BOARD_ASSETS;
+  const std::filesystem::path folder = std::filesystem::path(LUMET_SOURCE_DIR) / "assets/board";
   for (const char* name : {"board.jpg", "board-picture.txt"})
-    if (!std::filesystem::exists(folder / name)) GTEST_SKIP() << folder / name << " has not been generated yet";
+    ASSERT_TRUE(std::filesystem::exists(folder / name)) << "the committed " << folder / name << " is missing";
   TPicture picture;
   picture.LoadFromStoredData(ReadHexBlock(folder / "board-picture.txt"));
   ASSERT_EQ(picture.Width(), 600);

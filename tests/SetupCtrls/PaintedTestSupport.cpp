@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -37,7 +38,7 @@ std::unique_ptr<TBitmap> Grab(TWinControl* control) {
 }
 
 std::string BoardPictureHex() {
-  std::ifstream in(std::string(LUMET_SOURCE_DIR) + "/assets/board/board-picture.txt");
+  std::ifstream in(std::filesystem::path(LUMET_SOURCE_DIR) / "assets/board/board-picture.txt");
   EXPECT_TRUE(in) << "the committed picture block is missing";
   std::stringstream text;
   text << in.rdbuf();

@@ -115,6 +115,7 @@ TEST(ControlTree, ClientAndScreenCoordinatesMapThroughParents) {
 }
 
 struct TAlignCase {
+  const char* Name;
   TAlign Align;
   TRect Expected;
 };
@@ -134,14 +135,16 @@ TEST_P(AlignLayout, AlignedChildFillsItsSide) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sides, AlignLayout,
-                         ::testing::Values(TAlignCase{alTop, Bounds(0, 0, 300, 30)},
-                                           TAlignCase{alBottom, Bounds(0, 170, 300, 30)},
-                                           TAlignCase{alLeft, Bounds(0, 0, 40, 200)},
-                                           TAlignCase{alRight, Bounds(260, 0, 40, 200)},
-                                           TAlignCase{alClient, Bounds(0, 0, 300, 200)},
-                                           TAlignCase{alNone, Bounds(7, 9, 40, 30)}));
+                         ::testing::Values(TAlignCase{"Top", alTop, Bounds(0, 0, 300, 30)},
+                                           TAlignCase{"Bottom", alBottom, Bounds(0, 170, 300, 30)},
+                                           TAlignCase{"Left", alLeft, Bounds(0, 0, 40, 200)},
+                                           TAlignCase{"Right", alRight, Bounds(260, 0, 40, 200)},
+                                           TAlignCase{"Client", alClient, Bounds(0, 0, 300, 200)},
+                                           TAlignCase{"None", alNone, Bounds(7, 9, 40, 30)}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 struct TAnchorCase {
+  const char* Name;
   TAnchors Anchors;
   TRect Expected;  // after the parent grows from 300 x 200 to 400 x 260
 };
@@ -163,11 +166,12 @@ TEST_P(AnchorLayout, AnchoredChildFollowsTheParentsResize) {
 
 INSTANTIATE_TEST_SUITE_P(
     Anchors, AnchorLayout,
-    ::testing::Values(TAnchorCase{{akLeft, akTop}, Bounds(100, 50, 50, 40)},
-                      TAnchorCase{{akRight, akBottom}, Bounds(200, 110, 50, 40)},
-                      TAnchorCase{{akLeft, akTop, akRight, akBottom}, Bounds(100, 50, 150, 100)},
+    ::testing::Values(TAnchorCase{"LeftTop", {akLeft, akTop}, Bounds(100, 50, 50, 40)},
+                      TAnchorCase{"RightBottom", {akRight, akBottom}, Bounds(200, 110, 50, 40)},
+                      TAnchorCase{"AllSides", {akLeft, akTop, akRight, akBottom}, Bounds(100, 50, 150, 100)},
                       // Neither side: the centre keeps its fraction (125/300 of the width, 70/200 of the height).
-                      TAnchorCase{TAnchors{}, Bounds(141, 71, 50, 40)}));
+                      TAnchorCase{"NoSide", TAnchors{}, Bounds(141, 71, 50, 40)}),
+    [](const auto& info) { return std::string(info.param.Name); });
 
 class TSizedByContent : public TCustomControl {
  public:

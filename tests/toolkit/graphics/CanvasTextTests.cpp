@@ -110,7 +110,12 @@ INSTANTIATE_TEST_SUITE_P(Table, FontSubstitution,
                                            TSubstitutionCase{"Times New Roman", "Liberation Serif"},
                                            TSubstitutionCase{"Courier New", "Liberation Mono"},
                                            TSubstitutionCase{"DejaVu Sans Mono", "DejaVu Sans Mono"}),
-                         [](const auto& info) { return "Case" + std::to_string(info.index); });
+                         [](const auto& info) {
+                           // Test names take letters and digits only.
+                           std::string name = info.param.Name;
+                           std::erase(name, ' ');
+                           return name;
+                         });
 
 TEST(FontSubstitution, PointsBecomePixelsAt96DpiAndStylesCarryOver) {
   struct TCase {

@@ -77,6 +77,7 @@ TEST(Form, AFreedMenuLeavesTheForm) {
 }
 
 struct TPlacementCase {
+  const char* Name;
   TPosition Position;
   TRect Expected;  // on a 1280 x 1024 screen, for a 831 x 645 form designed at (311, 80)
 };
@@ -93,9 +94,10 @@ TEST_P(Placement, FirstShowPlacesTheWindow) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Positions, Placement,
-                         ::testing::Values(TPlacementCase{poDesigned, Bounds(311, 80, 831, 645)},
-                                           TPlacementCase{poScreenCenter, Bounds(224, 189, 831, 645)},
-                                           TPlacementCase{poDesktopCenter, Bounds(224, 189, 831, 645)}));
+                         ::testing::Values(TPlacementCase{"Designed", poDesigned, Bounds(311, 80, 831, 645)},
+                                           TPlacementCase{"ScreenCenter", poScreenCenter, Bounds(224, 189, 831, 645)},
+                                           TPlacementCase{"DesktopCenter", poDesktopCenter, Bounds(224, 189, 831, 645)}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(Form, ActivationRunsTheHandlersAndTracksTheActiveForm) {
   TForm form(nullptr);

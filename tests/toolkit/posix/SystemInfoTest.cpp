@@ -53,7 +53,7 @@ TEST(SystemInfo, ExecutableFileNameIsTheFullPathOfThisTestProgram)
     const fs::path name = tk::ExecutableFileName();
 
     EXPECT_TRUE(name.is_absolute());
-    EXPECT_EQ(name.filename(), "launcher_tests");
+    EXPECT_EQ(name.filename(), "toolkit_posix_tests");
     EXPECT_TRUE(fs::is_regular_file(name));
 }
 

@@ -1,4 +1,0 @@
-list(APPEND SETUPCTRLS_SOURCES
-  ${CMAKE_CURRENT_LIST_DIR}/BoardImage.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/SetupCtrlsClasses.cpp
-)

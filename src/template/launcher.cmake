@@ -1,1 +1,0 @@
-list(APPEND TEMPLATE_SOURCES ${CMAKE_CURRENT_LIST_DIR}/ProtocolLauncher.cpp)

@@ -1,7 +1,0 @@
-list(APPEND TOOLKIT_SOURCES
-  ${CMAKE_CURRENT_LIST_DIR}/FileCopy.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/ShellExecute.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/Sleep.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/SystemInfo.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/TempPath.cpp
-)
