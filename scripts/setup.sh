@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  cmake ninja-build g++ pkg-config ccache
+  cmake ninja-build g++ pkg-config ccache clang-format git
   qt6-base-dev libgl-dev libjpeg62-turbo-dev
   libgtest-dev googletest
   xvfb xauth openbox xdotool x11-utils imagemagick libjpeg-turbo-progs gawk

@@ -28,9 +28,9 @@ void RegisterBoardImage() {
 void RegisterBoardHighlight() {
   TClassInfo& info = RegisterClass("TBoardHighlight", "TControl", Factory<TBoardHighlight>());
   info.Boolean<TBoardHighlight>("CreatePopup", &TBoardHighlight::SetCreatePopup);
-  info.Enum<TBoardHighlight, THighlightType>("HighlightType", &TBoardHighlight::SetHighlightType,
-                                             {{"htOptions", htOptions}, {"htSettings", htSettings},
-                                              {"htCalibration", htCalibration}});
+  info.Enum<TBoardHighlight, THighlightType>(
+      "HighlightType", &TBoardHighlight::SetHighlightType,
+      {{"htOptions", htOptions}, {"htSettings", htSettings}, {"htCalibration", htCalibration}});
   info.Reference<TBoardHighlight, TRadioPanel>("RadioPanel", &TBoardHighlight::SetRadioPanel);
   info.String<TBoardHighlight>("Title", &TBoardHighlight::SetTitle);
 }
@@ -38,9 +38,8 @@ void RegisterBoardHighlight() {
 // The panel's caption and its anchors on the main window are fixed; declared content that sets
 // them is in error rather than silently changing the panel.
 void RefuseProperty(TClassInfo& info, const std::string& name) {
-  info.Custom<TRadioPanel>(name, [name](TRadioPanel*, const TContentValue& v) {
-    v.Fail("TRadioPanel has no property " + name);
-  });
+  info.Custom<TRadioPanel>(
+      name, [name](TRadioPanel*, const TContentValue& v) { v.Fail("TRadioPanel has no property " + name); });
 }
 
 void RegisterRadioPanel() {
@@ -48,9 +47,9 @@ void RegisterRadioPanel() {
   info.Boolean<TRadioPanel>("RadioEnabled", &TRadioPanel::SetRadioEnabled);
   info.Strings<TRadioPanel>("Lines.Strings", &TRadioPanel::SetLines);
   info.Integer<TRadioPanel>("MemoHeight", &TRadioPanel::SetMemoHeight);
-  info.Set<TRadioPanel, TAnchorKind>("FinalAnchors", &TRadioPanel::SetFinalAnchors,
-                                     {{"akLeft", akLeft}, {"akTop", akTop}, {"akRight", akRight},
-                                      {"akBottom", akBottom}});
+  info.Set<TRadioPanel, TAnchorKind>(
+      "FinalAnchors", &TRadioPanel::SetFinalAnchors,
+      {{"akLeft", akLeft}, {"akTop", akTop}, {"akRight", akRight}, {"akBottom", akBottom}});
   info.Event<TRadioPanel, TRadioPanelChangeEvent>("OnRadioChange", &TRadioPanel::SetOnRadioChange);
   info.Event<TRadioPanel, TNotifyEvent>("OnActivate", &TRadioPanel::SetOnActivate);
   info.Event<TRadioPanel, TNotifyEvent>("OnDeactivate", &TRadioPanel::SetOnDeactivate);
@@ -61,8 +60,9 @@ void RegisterRadioPanel() {
 void RegisterDipSwitch() {
   TClassInfo& info = RegisterClass("TDipSwitch", "TControl", Factory<TDipSwitch>());
   info.Color<TDipSwitch>("SwitchColor", &TDipSwitch::SetSwitchColor);
-  info.Enum<TDipSwitch, TOrientationType>("Orientation", &TDipSwitch::SetOrientation,
-                                          {{"otUp", otUp}, {"otDown", otDown}, {"otLeft", otLeft}, {"otRight", otRight}});
+  info.Enum<TDipSwitch, TOrientationType>(
+      "Orientation", &TDipSwitch::SetOrientation,
+      {{"otUp", otUp}, {"otDown", otDown}, {"otLeft", otLeft}, {"otRight", otRight}});
   info.Integer<TDipSwitch, std::uint8_t>("NumSwitches", &TDipSwitch::SetNumSwitches);
   info.String<TDipSwitch>("BinaryValueStr", &TDipSwitch::SetBinaryValueStr);
   info.Integer<TDipSwitch, std::uint32_t>("Value", &TDipSwitch::SetValue);

@@ -11,14 +11,29 @@ struct TColorName {
 };
 
 constexpr std::array<TColorName, 23> ColorNames{{
-    {"clBlack", clBlack},         {"clMaroon", clMaroon},         {"clGreen", clGreen},
-    {"clNavy", clNavy},           {"clGray", clGray},             {"clSilver", clSilver},
-    {"clRed", clRed},             {"clLime", clLime},             {"clYellow", clYellow},
-    {"clBlue", clBlue},           {"clWhite", clWhite},           {"clScrollBar", clScrollBar},
-    {"clBackground", clBackground}, {"clWindow", clWindow},       {"clWindowText", clWindowText},
-    {"clBtnFace", clBtnFace},     {"clBtnShadow", clBtnShadow},   {"clGrayText", clGrayText},
-    {"clBtnText", clBtnText},     {"clBtnHighlight", clBtnHighlight}, {"clInfoBk", clInfoBk},
-    {"clNone", clNone},           {"clDefault", clDefault},
+    {"clBlack", clBlack},
+    {"clMaroon", clMaroon},
+    {"clGreen", clGreen},
+    {"clNavy", clNavy},
+    {"clGray", clGray},
+    {"clSilver", clSilver},
+    {"clRed", clRed},
+    {"clLime", clLime},
+    {"clYellow", clYellow},
+    {"clBlue", clBlue},
+    {"clWhite", clWhite},
+    {"clScrollBar", clScrollBar},
+    {"clBackground", clBackground},
+    {"clWindow", clWindow},
+    {"clWindowText", clWindowText},
+    {"clBtnFace", clBtnFace},
+    {"clBtnShadow", clBtnShadow},
+    {"clGrayText", clGrayText},
+    {"clBtnText", clBtnText},
+    {"clBtnHighlight", clBtnHighlight},
+    {"clInfoBk", clInfoBk},
+    {"clNone", clNone},
+    {"clDefault", clDefault},
 }};
 }  // namespace
 

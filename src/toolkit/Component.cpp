@@ -63,13 +63,9 @@ void TComponent::SetDesigning(bool designing) {
   for (TComponent* c : FComponents) c->SetDesigning(designing);
 }
 
-void TComponent::BeginLoading() {
-  FComponentState.Include(csLoading);
-}
+void TComponent::BeginLoading() { FComponentState.Include(csLoading); }
 
-void TComponent::Loaded() {
-  FComponentState.Exclude(csLoading);
-}
+void TComponent::Loaded() { FComponentState.Exclude(csLoading); }
 
 void TComponent::SetParentComponent(TComponent* parent) {
   // A plain component only sits directly in its owner.

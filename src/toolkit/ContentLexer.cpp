@@ -64,13 +64,19 @@ bool TContentLexer::IsSymbol(char symbol) const {
 
 std::string TContentLexer::Describe() const {
   switch (FCurrent.Kind) {
-    case TContentTokenKind::Identifier: return "'" + FCurrent.Text + "'";
+    case TContentTokenKind::Identifier:
+      return "'" + FCurrent.Text + "'";
     case TContentTokenKind::Integer:
-    case TContentTokenKind::Float: return "a number";
-    case TContentTokenKind::String: return "a string";
-    case TContentTokenKind::Binary: return "binary data";
-    case TContentTokenKind::Symbol: return "'" + FCurrent.Text + "'";
-    case TContentTokenKind::EndOfText: return "end of text";
+    case TContentTokenKind::Float:
+      return "a number";
+    case TContentTokenKind::String:
+      return "a string";
+    case TContentTokenKind::Binary:
+      return "binary data";
+    case TContentTokenKind::Symbol:
+      return "'" + FCurrent.Text + "'";
+    case TContentTokenKind::EndOfText:
+      return "end of text";
   }
   return "a token";
 }
@@ -102,9 +108,7 @@ void TContentLexer::Advance() {
   }
 }
 
-char TContentLexer::Peek(std::size_t ahead) const {
-  return FPos + ahead < FText.size() ? FText[FPos + ahead] : '\0';
-}
+char TContentLexer::Peek(std::size_t ahead) const { return FPos + ahead < FText.size() ? FText[FPos + ahead] : '\0'; }
 
 void TContentLexer::SkipSpace() {
   while (!AtEnd()) {

@@ -6,8 +6,7 @@ namespace tk {
 
 using Kind = TContentTokenKind;
 
-TContentParser::TContentParser(std::string_view text, const std::string& resourceName)
-    : FLexer(text, resourceName) {}
+TContentParser::TContentParser(std::string_view text, const std::string& resourceName) : FLexer(text, resourceName) {}
 
 TContentObject TContentParser::Parse() {
   TContentObject root = ParseObject(1);
@@ -40,8 +39,8 @@ TContentObject TContentParser::ParseObject(int depth) {
         FLexer.Fail(token.Line, "property '" + token.Text + "' of '" + object.Name + "' follows a nested object");
       object.Properties.push_back(ParseProperty(depth));
     } else if (token.Kind == Kind::EndOfText) {
-      FLexer.Fail(token.Line, "'end' of object '" + object.Name + "' (line " + std::to_string(object.Line) +
-                                  ") is missing");
+      FLexer.Fail(token.Line,
+                  "'end' of object '" + object.Name + "' (line " + std::to_string(object.Line) + ") is missing");
     } else {
       Unexpected("a property, 'object' or 'end'");
     }
@@ -141,8 +140,7 @@ TContentValue TContentParser::ParseCollection(int depth) {
 
 std::string TContentParser::ExpectName(const std::string& what) {
   const TContentToken& token = FLexer.Current();
-  if (token.Kind != Kind::Identifier || IsAnyKeyword() || token.Text.find('.') != std::string::npos)
-    Unexpected(what);
+  if (token.Kind != Kind::Identifier || IsAnyKeyword() || token.Text.find('.') != std::string::npos) Unexpected(what);
   std::string name = token.Text;
   FLexer.Advance();
   return name;
@@ -158,8 +156,7 @@ bool TContentParser::IsKeyword(std::string_view keyword) const {
 }
 
 bool TContentParser::IsAnyKeyword() const {
-  return IsKeyword("object") || IsKeyword("end") || IsKeyword("item") || IsKeyword("inherited") ||
-         IsKeyword("inline");
+  return IsKeyword("object") || IsKeyword("end") || IsKeyword("item") || IsKeyword("inherited") || IsKeyword("inline");
 }
 
 void TContentParser::CheckDepth(int depth) const {

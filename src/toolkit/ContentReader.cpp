@@ -39,7 +39,8 @@ void TContentReader::ReadBody(TComponent* component, const TClassInfo& info, con
 
 void TContentReader::ReadProperty(TComponent* component, const TClassInfo& info, const TContentProperty& property) {
   const TPropertyInfo* target = info.FindProperty(property.Name);
-  if (!target) throw TContentError(FResourceName, property.Line, info.Name() + " has no property '" + property.Name + "'");
+  if (!target)
+    throw TContentError(FResourceName, property.Line, info.Name() + " has no property '" + property.Name + "'");
   if (target->Linked)
     FPendingLinks.push_back({component, &info, target, &property});
   else

@@ -8,14 +8,22 @@ namespace tk {
 namespace {
 std::string KindText(TContentKind kind) {
   switch (kind) {
-    case TContentKind::Integer: return "an integer";
-    case TContentKind::Float: return "a number";
-    case TContentKind::String: return "a string";
-    case TContentKind::Identifier: return "an identifier";
-    case TContentKind::Set: return "a set";
-    case TContentKind::List: return "a list";
-    case TContentKind::Binary: return "binary data";
-    case TContentKind::Collection: return "a collection";
+    case TContentKind::Integer:
+      return "an integer";
+    case TContentKind::Float:
+      return "a number";
+    case TContentKind::String:
+      return "a string";
+    case TContentKind::Identifier:
+      return "an identifier";
+    case TContentKind::Set:
+      return "a set";
+    case TContentKind::List:
+      return "a list";
+    case TContentKind::Binary:
+      return "binary data";
+    case TContentKind::Collection:
+      return "a collection";
   }
   return "a value";
 }

@@ -62,7 +62,7 @@ class TContentValue {
   int FLine;
   std::int64_t FInteger = 0;
   double FFloat = 0;
-  std::string FText;                  // String and Identifier
+  std::string FText;  // String and Identifier
   std::vector<std::string> FSet;
   std::vector<TContentValue> FList;
   std::vector<std::uint8_t> FBytes;

@@ -5,10 +5,30 @@
 
 namespace tk {
 
-void TSizeConstraints::SetMinWidth(int v) { if (v != FMinWidth) { FMinWidth = v; Changed(); } }
-void TSizeConstraints::SetMinHeight(int v) { if (v != FMinHeight) { FMinHeight = v; Changed(); } }
-void TSizeConstraints::SetMaxWidth(int v) { if (v != FMaxWidth) { FMaxWidth = v; Changed(); } }
-void TSizeConstraints::SetMaxHeight(int v) { if (v != FMaxHeight) { FMaxHeight = v; Changed(); } }
+void TSizeConstraints::SetMinWidth(int v) {
+  if (v != FMinWidth) {
+    FMinWidth = v;
+    Changed();
+  }
+}
+void TSizeConstraints::SetMinHeight(int v) {
+  if (v != FMinHeight) {
+    FMinHeight = v;
+    Changed();
+  }
+}
+void TSizeConstraints::SetMaxWidth(int v) {
+  if (v != FMaxWidth) {
+    FMaxWidth = v;
+    Changed();
+  }
+}
+void TSizeConstraints::SetMaxHeight(int v) {
+  if (v != FMaxHeight) {
+    FMaxHeight = v;
+    Changed();
+  }
+}
 
 void TSizeConstraints::Apply(int& width, int& height) const {
   if (FMaxWidth > 0 && width > FMaxWidth) width = FMaxWidth;

@@ -81,7 +81,9 @@ void TCustomPanel::Paint() {
   c.Font()->Assign(*Font());
   c.Brush()->SetStyle(bsClear);
   int w = c.TextWidth(Caption()), h = c.TextHeight(Caption());
-  int x = FAlignment == taLeftJustify ? r.Left : FAlignment == taRightJustify ? r.Right - w : (r.Left + r.Right - w) / 2;
+  int x = FAlignment == taLeftJustify    ? r.Left
+          : FAlignment == taRightJustify ? r.Right - w
+                                         : (r.Left + r.Right - w) / 2;
   c.TextOut(x, (r.Top + r.Bottom - h) / 2, Caption());
 }
 

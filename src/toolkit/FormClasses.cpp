@@ -13,15 +13,23 @@ void RegisterForm() {
   TClassInfo& info = RegisterClass("TCustomForm", "TWinControl");
   info.Reference<TCustomForm, TMainMenu>("Menu", &TCustomForm::SetMenu);
   info.Enum<TCustomForm, TPosition>("Position", &TCustomForm::SetPosition,
-                                    {{"poDesigned", poDesigned}, {"poDefault", poDefault},
-                                     {"poDefaultPosOnly", poDefaultPosOnly}, {"poDefaultSizeOnly", poDefaultSizeOnly},
-                                     {"poScreenCenter", poScreenCenter}, {"poDesktopCenter", poDesktopCenter},
-                                     {"poMainFormCenter", poMainFormCenter}, {"poOwnerFormCenter", poOwnerFormCenter}});
-  info.Enum<TCustomForm, TWindowState>("WindowState", &TCustomForm::SetWindowState,
-                                       {{"wsNormal", wsNormal}, {"wsMinimized", wsMinimized}, {"wsMaximized", wsMaximized}});
+                                    {{"poDesigned", poDesigned},
+                                     {"poDefault", poDefault},
+                                     {"poDefaultPosOnly", poDefaultPosOnly},
+                                     {"poDefaultSizeOnly", poDefaultSizeOnly},
+                                     {"poScreenCenter", poScreenCenter},
+                                     {"poDesktopCenter", poDesktopCenter},
+                                     {"poMainFormCenter", poMainFormCenter},
+                                     {"poOwnerFormCenter", poOwnerFormCenter}});
+  info.Enum<TCustomForm, TWindowState>(
+      "WindowState", &TCustomForm::SetWindowState,
+      {{"wsNormal", wsNormal}, {"wsMinimized", wsMinimized}, {"wsMaximized", wsMaximized}});
   info.Enum<TCustomForm, TFormBorderStyle>("BorderStyle", &TCustomForm::SetBorderStyle,
-                                           {{"bsNone", bsNone}, {"bsSingle", bsSingle}, {"bsSizeable", bsSizeable},
-                                            {"bsDialog", bsDialog}, {"bsToolWindow", bsToolWindow},
+                                           {{"bsNone", bsNone},
+                                            {"bsSingle", bsSingle},
+                                            {"bsSizeable", bsSizeable},
+                                            {"bsDialog", bsDialog},
+                                            {"bsToolWindow", bsToolWindow},
                                             {"bsSizeToolWin", bsSizeToolWin}});
   info.Enum<TCustomForm, TFormStyle>("FormStyle", &TCustomForm::SetFormStyle,
                                      {{"fsNormal", fsNormal}, {"fsStayOnTop", fsStayOnTop}});
@@ -61,9 +69,9 @@ void RegisterPanel() {
   info.Integer<TCustomPanel>("BorderWidth", &TCustomPanel::SetBorderWidth);
   info.Enum<TCustomPanel, TFormBorderStyle>("BorderStyle", &TCustomPanel::SetBorderStyle,
                                             {{"bsNone", bsNone}, {"bsSingle", bsSingle}});
-  info.Enum<TCustomPanel, TAlignment>("Alignment", &TCustomPanel::SetAlignment,
-                                      {{"taLeftJustify", taLeftJustify}, {"taRightJustify", taRightJustify},
-                                       {"taCenter", taCenter}});
+  info.Enum<TCustomPanel, TAlignment>(
+      "Alignment", &TCustomPanel::SetAlignment,
+      {{"taLeftJustify", taLeftJustify}, {"taRightJustify", taRightJustify}, {"taCenter", taCenter}});
   info.Boolean<TCustomPanel>("FullRepaint", &TCustomPanel::SetFullRepaint);
 }
 

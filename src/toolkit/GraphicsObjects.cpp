@@ -17,14 +17,24 @@ void TGraphicsObject::Changed() {
   if (OnChange) OnChange(nullptr);
 }
 
-void TFont::SetName(const std::string& v) { if (Store(FName, v)) Changed(); }
-void TFont::SetSize(int v) { if (Store(FSize, v)) Changed(); }
+void TFont::SetName(const std::string& v) {
+  if (Store(FName, v)) Changed();
+}
+void TFont::SetSize(int v) {
+  if (Store(FSize, v)) Changed();
+}
 // Pixels at 96 per inch: 8 points are 11 pixels, written negative as character height.
 int TFont::Height() const { return -static_cast<int>(std::lround(FSize * 96.0 / 72.0)); }
 void TFont::SetHeight(int v) { SetSize(static_cast<int>(std::lround(std::abs(v) * 72.0 / 96.0))); }
-void TFont::SetColor(TColor v) { if (Store(FColor, v)) Changed(); }
-void TFont::SetStyle(TFontStyles v) { if (Store(FStyle, v)) Changed(); }
-void TFont::SetCharset(int v) { if (Store(FCharset, v)) Changed(); }
+void TFont::SetColor(TColor v) {
+  if (Store(FColor, v)) Changed();
+}
+void TFont::SetStyle(TFontStyles v) {
+  if (Store(FStyle, v)) Changed();
+}
+void TFont::SetCharset(int v) {
+  if (Store(FCharset, v)) Changed();
+}
 void TFont::Assign(const TFont& other) {
   if (*this == other) return;
   FName = other.FName;
@@ -35,9 +45,15 @@ void TFont::Assign(const TFont& other) {
   Changed();
 }
 
-void TPen::SetColor(TColor v) { if (Store(FColor, v)) Changed(); }
-void TPen::SetStyle(TPenStyle v) { if (Store(FStyle, v)) Changed(); }
-void TPen::SetWidth(int v) { if (Store(FWidth, v)) Changed(); }
+void TPen::SetColor(TColor v) {
+  if (Store(FColor, v)) Changed();
+}
+void TPen::SetStyle(TPenStyle v) {
+  if (Store(FStyle, v)) Changed();
+}
+void TPen::SetWidth(int v) {
+  if (Store(FWidth, v)) Changed();
+}
 void TPen::Assign(const TPen& other) {
   FColor = other.FColor;
   FStyle = other.FStyle;
@@ -45,8 +61,12 @@ void TPen::Assign(const TPen& other) {
   Changed();
 }
 
-void TBrush::SetColor(TColor v) { if (Store(FColor, v)) Changed(); }
-void TBrush::SetStyle(TBrushStyle v) { if (Store(FStyle, v)) Changed(); }
+void TBrush::SetColor(TColor v) {
+  if (Store(FColor, v)) Changed();
+}
+void TBrush::SetStyle(TBrushStyle v) {
+  if (Store(FStyle, v)) Changed();
+}
 void TBrush::Assign(const TBrush& other) {
   FColor = other.FColor;
   FStyle = other.FStyle;

@@ -38,7 +38,8 @@ constexpr unsigned CM_MOUSELEAVE = CM_BASE + 20;
 
 // Mouse messages carry the client position as two signed 16-bit halves.
 constexpr LPARAM MakePointParam(int x, int y) {
-  return LPARAM((std::uint32_t(std::uint16_t(std::int16_t(x))) | (std::uint32_t(std::uint16_t(std::int16_t(y))) << 16)));
+  return LPARAM(
+      (std::uint32_t(std::uint16_t(std::int16_t(x))) | (std::uint32_t(std::uint16_t(std::int16_t(y))) << 16)));
 }
 constexpr int PointParamX(LPARAM l) { return std::int16_t(std::uint16_t(l & 0xFFFF)); }
 constexpr int PointParamY(LPARAM l) { return std::int16_t(std::uint16_t((l >> 16) & 0xFFFF)); }

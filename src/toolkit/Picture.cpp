@@ -28,7 +28,8 @@ void TPicture::LoadFromStoredData(const std::vector<std::uint8_t>& block) {
   const std::string name(block.begin() + 1, block.begin() + 1 + std::ptrdiff_t(nameLength));
   std::unique_ptr<TGraphic> graphic = CreateGraphic(name);
   if (!graphic) throw Exception("Unknown picture format: " + name);
-  if (dataStart > block.size()) throw Exception("Picture data is truncated: the data length of " + name + " is missing");
+  if (dataStart > block.size())
+    throw Exception("Picture data is truncated: the data length of " + name + " is missing");
   const std::size_t dataLength = std::size_t(block[dataStart - 4]) | std::size_t(block[dataStart - 3]) << 8 |
                                  std::size_t(block[dataStart - 2]) << 16 | std::size_t(block[dataStart - 1]) << 24;
   const std::size_t available = block.size() - dataStart;

@@ -70,8 +70,7 @@ void TStringList::Assign(const TStringList& other) {
 }
 
 void TStringList::CheckIndex(int index, int limit) const {
-  if (index < 0 || index > limit)
-    throw Exception("List index out of bounds (" + std::to_string(index) + ")");
+  if (index < 0 || index > limit) throw Exception("List index out of bounds (" + std::to_string(index) + ")");
 }
 
 // Whole-list changes notify only when the lines really differ.

@@ -42,7 +42,7 @@ void Sleep(unsigned milliseconds) noexcept;
 // Starts a program without a shell and without waiting for it. Verbs: null or "open" start it
 // as the user, "runas" with administrator rights. Returns a value above 32 once the program
 // runs, one of the error codes above otherwise.
-std::intptr_t ShellExecuteA(std::uintptr_t owner, const char* verb, const char* file,
-                            const char* parameters, const char* directory, int showCommand) noexcept;
+std::intptr_t ShellExecuteA(std::uintptr_t owner, const char* verb, const char* file, const char* parameters,
+                            const char* directory, int showCommand) noexcept;
 
-} // namespace tk
+}  // namespace tk

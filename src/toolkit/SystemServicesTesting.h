@@ -17,8 +17,8 @@ void SetProgram64Bit(std::optional<bool> is64Bit);
 
 // What ShellExecuteA's "runas" decision sees: whether the user is root, and where pkexec lives.
 struct ElevationProbe {
-    bool isRoot = false;
-    std::string pkexecPath;
+  bool isRoot = false;
+  std::string pkexecPath;
 };
 void SetElevationProbe(std::optional<ElevationProbe> probe);
 
@@ -27,4 +27,4 @@ void SetElevationProbe(std::optional<ElevationProbe> probe);
 using SleepHandler = std::function<void(unsigned milliseconds)>;
 void SetSleep(std::optional<SleepHandler> handler);
 
-} // namespace tk::testing
+}  // namespace tk::testing

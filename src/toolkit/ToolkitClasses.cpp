@@ -19,9 +19,9 @@ void RegisterControlFont(TClassInfo& info) {
   info.Integer<TControl>("Font.Height", [](TControl* c, int v) { c->Font()->SetHeight(v); });
   info.Integer<TControl>("Font.Size", [](TControl* c, int v) { c->Font()->SetSize(v); });
   info.Color<TControl>("Font.Color", [](TControl* c, TColor v) { c->Font()->SetColor(v); });
-  info.Set<TControl, TFontStyle>("Font.Style", [](TControl* c, TFontStyles v) { c->Font()->SetStyle(v); },
-                                 {{"fsBold", fsBold}, {"fsItalic", fsItalic}, {"fsUnderline", fsUnderline},
-                                  {"fsStrikeOut", fsStrikeOut}});
+  info.Set<TControl, TFontStyle>(
+      "Font.Style", [](TControl* c, TFontStyles v) { c->Font()->SetStyle(v); },
+      {{"fsBold", fsBold}, {"fsItalic", fsItalic}, {"fsUnderline", fsUnderline}, {"fsStrikeOut", fsStrikeOut}});
   info.Integer<TControl>("Font.Charset", [](TControl* c, int v) { c->Font()->SetCharset(v); },
                          {{"ANSI_CHARSET", 0}, {"DEFAULT_CHARSET", 1}, {"SYMBOL_CHARSET", 2}});
 }
@@ -74,20 +74,19 @@ void RegisterWinControl() {
 }  // namespace
 
 const TIdentMap& AlignNames() {
-  static const TIdentMap names{{"alNone", alNone},   {"alTop", alTop},       {"alBottom", alBottom},
-                                       {"alLeft", alLeft},   {"alRight", alRight},   {"alClient", alClient},
-                                       {"alCustom", alCustom}};
+  static const TIdentMap names{{"alNone", alNone},   {"alTop", alTop},       {"alBottom", alBottom}, {"alLeft", alLeft},
+                               {"alRight", alRight}, {"alClient", alClient}, {"alCustom", alCustom}};
   return names;
 }
 
 const TIdentMap& AnchorNames() {
-  static const TIdentMap names{{"akLeft", akLeft}, {"akTop", akTop}, {"akRight", akRight},
-                                            {"akBottom", akBottom}};
+  static const TIdentMap names{{"akLeft", akLeft}, {"akTop", akTop}, {"akRight", akRight}, {"akBottom", akBottom}};
   return names;
 }
 
 void RegisterToolkitClasses() {
-  static const bool registered = (RegisterComponent(), RegisterControl(), RegisterWinControl(), RegisterFormClasses(), true);
+  static const bool registered =
+      (RegisterComponent(), RegisterControl(), RegisterWinControl(), RegisterFormClasses(), true);
   (void)registered;
 }
 

@@ -65,9 +65,7 @@ struct TRect {
 };
 
 constexpr TRect Rect(int left, int top, int right, int bottom) { return {left, top, right, bottom}; }
-constexpr TRect Bounds(int left, int top, int width, int height) {
-  return {left, top, left + width, top + height};
-}
+constexpr TRect Bounds(int left, int top, int width, int height) { return {left, top, left + width, top + height}; }
 // Right and bottom edges are outside, as everywhere in the toolkit.
 constexpr bool PtInRect(const TRect& r, TPoint p) {
   return p.X >= r.Left && p.X < r.Right && p.Y >= r.Top && p.Y < r.Bottom;
@@ -84,12 +82,22 @@ class TSet {
     for (E e : items) FBits |= Bit(e);
   }
   constexpr bool Contains(E e) const { return (FBits & Bit(e)) != 0; }
-  constexpr TSet& Include(E e) { FBits |= Bit(e); return *this; }
-  constexpr TSet& Exclude(E e) { FBits &= ~Bit(e); return *this; }
+  constexpr TSet& Include(E e) {
+    FBits |= Bit(e);
+    return *this;
+  }
+  constexpr TSet& Exclude(E e) {
+    FBits &= ~Bit(e);
+    return *this;
+  }
   constexpr TSet& Set(E e, bool on) { return on ? Include(e) : Exclude(e); }
   constexpr bool Empty() const { return FBits == 0; }
   constexpr std::uint32_t Bits() const { return FBits; }
-  static constexpr TSet FromBits(std::uint32_t bits) { TSet s; s.FBits = bits; return s; }
+  static constexpr TSet FromBits(std::uint32_t bits) {
+    TSet s;
+    s.FBits = bits;
+    return s;
+  }
   friend constexpr TSet operator+(TSet a, TSet b) { return FromBits(a.FBits | b.FBits); }
   friend constexpr TSet operator-(TSet a, TSet b) { return FromBits(a.FBits & ~b.FBits); }
   friend constexpr TSet operator*(TSet a, TSet b) { return FromBits(a.FBits & b.FBits); }
@@ -112,8 +120,7 @@ enum TFontStyle { fsBold, fsItalic, fsUnderline, fsStrikeOut };
 using TFontStyles = TSet<TFontStyle>;
 
 using TNotifyEvent = std::function<void(TObject* Sender)>;
-using TMouseEvent =
-    std::function<void(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y)>;
+using TMouseEvent = std::function<void(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y)>;
 using TMouseMoveEvent = std::function<void(TObject* Sender, TShiftState Shift, int X, int Y)>;
 
 // The toolkit's error: what every failure raises and what the message loop reports.

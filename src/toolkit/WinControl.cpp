@@ -144,13 +144,15 @@ void TWinControl::SetTabOrder(int v) {
   list.insert(list.begin() + static_cast<std::ptrdiff_t>(pos), this);
   if (!FBackend) return;
   for (std::size_t i = 1; i < list.size(); ++i)
-    if (list[i]->FBackend && list[i - 1]->FBackend) list[i]->FBackend->PlaceInTabOrderAfter(list[i - 1]->FBackend.get());
+    if (list[i]->FBackend && list[i - 1]->FBackend)
+      list[i]->FBackend->PlaceInTabOrderAfter(list[i - 1]->FBackend.get());
 }
 
 void TWinControl::SetBounds(int left, int top, int width, int height) {
   int oldClientWidth = ClientWidth(), oldClientHeight = ClientHeight();
   TControl::SetBounds(left, top, width, height);
-  if (ClientWidth() != oldClientWidth || ClientHeight() != oldClientHeight) ApplyAnchors(oldClientWidth, oldClientHeight);
+  if (ClientWidth() != oldClientWidth || ClientHeight() != oldClientHeight)
+    ApplyAnchors(oldClientWidth, oldClientHeight);
 }
 
 void TWinControl::BoundsChanged(const TRect& oldBounds) {
@@ -169,14 +171,20 @@ void TWinControl::ApplyAnchors(int oldWidth, int oldHeight) {
     TAnchors a = c->Anchors();
     int l = c->Left(), t = c->Top(), w = c->Width(), h = c->Height();
     if (a.Contains(akRight)) {
-      if (a.Contains(akLeft)) w += dw; else l += dw;
+      if (a.Contains(akLeft))
+        w += dw;
+      else
+        l += dw;
     } else if (!a.Contains(akLeft) && oldWidth > 0) {
       // Neither side: the centre keeps its fraction of the width.
       double centre = (l + w / 2.0) / oldWidth;
       l = static_cast<int>(centre * ClientWidth() - w / 2.0);
     }
     if (a.Contains(akBottom)) {
-      if (a.Contains(akTop)) h += dh; else t += dh;
+      if (a.Contains(akTop))
+        h += dh;
+      else
+        t += dh;
     } else if (!a.Contains(akTop) && oldHeight > 0) {
       double centre = (t + h / 2.0) / oldHeight;
       t = static_cast<int>(centre * ClientHeight() - h / 2.0);

@@ -69,7 +69,7 @@ class TWinControl : public TControl {
   void MoveToFront(TControl* control);
   void MoveToBack(TControl* control);
 
-  std::vector<TControl*> FControls;     // windowless
+  std::vector<TControl*> FControls;        // windowless
   std::vector<TWinControl*> FWinControls;  // windowed
   std::unique_ptr<TWidgetBackend> FBackend;
   bool FTabStop = false;

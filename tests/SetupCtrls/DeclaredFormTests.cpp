@@ -60,7 +60,8 @@ std::string FormText() {
     CenterOnForm = False
     Stretch = True
     Picture.Data = {
-)" + BoardPictureHex() + R"(}
+)" + BoardPictureHex() +
+         R"(}
     object IENHighlight: TBoardHighlight
       Left = 424
       Top = 128
@@ -255,11 +256,13 @@ TEST_F(DeclaredForm, RendersCirclesOverThePhotographAndBanksInFourOrientations) 
   calibration->Light();
   calibration->SetPopupActive(true, false);
   auto shot = Grab(&Form);
-  if (const char* dir = std::getenv("LUMET_PAINTED_RENDER_DIR")) WritePpm(*shot, std::string(dir) + "/painted-form.ppm");
+  if (const char* dir = std::getenv("LUMET_PAINTED_RENDER_DIR"))
+    WritePpm(*shot, std::string(dir) + "/painted-form.ppm");
 
   EXPECT_EQ(ien->BoardMenu(), Form.Find<TMainMenu>("Menu1"));
   EXPECT_EQ(Mismatches(*shot, *ien, *ExpectedLook(*photo, *ien, false, 0.5f)), 0) << "resting settings circle";
-  EXPECT_EQ(Mismatches(*shot, *protocol, *ExpectedLook(*photo, *protocol, false, 0.5f)), 0) << "resting settings circle";
+  EXPECT_EQ(Mismatches(*shot, *protocol, *ExpectedLook(*photo, *protocol, false, 0.5f)), 0)
+      << "resting settings circle";
   EXPECT_EQ(Mismatches(*shot, *feature, *ExpectedLook(*photo, *feature, false, 0.5f)), 0) << "hot options circle";
   EXPECT_EQ(Mismatches(*shot, *calibration, *ExpectedLook(*photo, *calibration, true, 1.0f)), 0)
       << "bright calibration circle";
@@ -291,8 +294,9 @@ TEST(DeclaredRadioPanel, RefusesACaptionOrAnchorsOfItsOwn) {
   RegisterTestForm();
   for (const char* property : {"Caption = 'Panel'", "Anchors = [akLeft]"}) {
     TPaintedTestForm form;
-    const std::string text = std::string("object PaintedForm: TPaintedTestForm\n  object TermPanel: TRadioPanel\n    ") +
-                             property + "\n  end\nend\n";
+    const std::string text =
+        std::string("object PaintedForm: TPaintedTestForm\n  object TermPanel: TRadioPanel\n    ") + property +
+        "\n  end\nend\n";
     EXPECT_THROW(ReadContent(&form, text, "painted.dfm"), TContentError) << property;
   }
 }

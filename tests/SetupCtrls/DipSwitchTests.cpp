@@ -97,21 +97,36 @@ TEST(DipSwitch, KeepsTextAndValueInStep) {
        {{S::Count, 4, ""}, {S::Text, 0, "1101"}, {S::Count, 2, ""}, {S::Count, 4, ""}},
        1,
        "0001"},
-      {"a text of the same value keeps the stored text", {{S::Count, 4, ""}, {S::Value, 3, ""}, {S::Text, 0, "11"}}, 3, "0011"},
-      {"32 switches take the whole value", {{S::Count, 32, ""}, {S::Value, 0x80000001u, ""}}, 0x80000001u,
+      {"a text of the same value keeps the stored text",
+       {{S::Count, 4, ""}, {S::Value, 3, ""}, {S::Text, 0, "11"}},
+       3,
+       "0011"},
+      {"32 switches take the whole value",
+       {{S::Count, 32, ""}, {S::Value, 0x80000001u, ""}},
+       0x80000001u,
        "10000000000000000000000000000001"},
-      {"switches beyond the 32nd stay off", {{S::Count, 34, ""}, {S::Text, 0, "1111111111111111111111111111111111"}},
-       0xFFFFFFFFu, "0011111111111111111111111111111111"},
-      {"a value on a bank beyond 32", {{S::Count, 34, ""}, {S::Value, 0xFFFFFFFFu, ""}}, 0xFFFFFFFFu,
+      {"switches beyond the 32nd stay off",
+       {{S::Count, 34, ""}, {S::Text, 0, "1111111111111111111111111111111111"}},
+       0xFFFFFFFFu,
+       "0011111111111111111111111111111111"},
+      {"a value on a bank beyond 32",
+       {{S::Count, 34, ""}, {S::Value, 0xFFFFFFFFu, ""}},
+       0xFFFFFFFFu,
        "0011111111111111111111111111111111"},
   };
   for (const TCase& c : cases) {
     TDipSwitch bank(nullptr);
     for (const TStep& step : c.Steps) {
       switch (step.Write) {
-        case TStep::Value: bank.SetValue(step.Number); break;
-        case TStep::Text: bank.SetBinaryValueStr(step.Chars); break;
-        case TStep::Count: bank.SetNumSwitches(static_cast<std::uint8_t>(step.Number)); break;
+        case TStep::Value:
+          bank.SetValue(step.Number);
+          break;
+        case TStep::Text:
+          bank.SetBinaryValueStr(step.Chars);
+          break;
+        case TStep::Count:
+          bank.SetNumSwitches(static_cast<std::uint8_t>(step.Number));
+          break;
       }
     }
     EXPECT_EQ(bank.Value(), c.Value) << c.What;
@@ -241,9 +256,18 @@ TEST(DipSwitch, TurnsTheUprightDrawingIntoEachOrientation) {
     std::function<std::pair<int, int>(int, int)> Map;
   };
   const TCase cases[] = {
-      {otDown, w, h, [&](int x, int y) { return std::pair{w - 1 - x, h - 1 - y}; }},
-      {otLeft, h, w, [&](int x, int y) { return std::pair{y, w - 1 - x}; }},
-      {otRight, h, w, [&](int x, int y) { return std::pair{h - 1 - y, x}; }},
+      {otDown, w, h,
+       [&](int x, int y) {
+         return std::pair{w - 1 - x, h - 1 - y};
+       }},
+      {otLeft, h, w,
+       [&](int x, int y) {
+         return std::pair{y, w - 1 - x};
+       }},
+      {otRight, h, w,
+       [&](int x, int y) {
+         return std::pair{h - 1 - y, x};
+       }},
   };
   for (const TCase& c : cases) {
     auto turned = render(c.Orientation, c.Width, c.Height);
@@ -306,8 +330,7 @@ TEST_F(DipSwitchOnStage, DrawsDegenerateBanksWithoutFailing) {
     Switch->SetNumSwitches(static_cast<std::uint8_t>(c.Switches));
     Switch->SetValue(0xFFFFFFFFu);
     Render();
-    EXPECT_EQ(CountOf(Grey, c.Width, c.Height) > 0, c.Slots)
-        << c.What;
+    EXPECT_EQ(CountOf(Grey, c.Width, c.Height) > 0, c.Slots) << c.What;
     EXPECT_EQ(At(c.Width - 1, c.Height - 1), Black) << c.What;
   }
 }

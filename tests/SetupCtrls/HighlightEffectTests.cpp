@@ -20,14 +20,14 @@ struct TLookCase {
 
 // A 65 x 65 yellow circle over grey, in its three looks (resting, hot, bright).
 const TLookCase SettingsCircle[] = {
-    {"resting", false, 0.5f, 32, 32, {138, 138, 118}},   // inner disc
-    {"resting", false, 0.5f, 60, 32, {192, 192, 64}},    // ring peak: 191.5 goes to the even 192
-    {"resting", false, 0.5f, 57, 32, {144, 144, 112}},   // ring at r = 0.78125
+    {"resting", false, 0.5f, 32, 32, {138, 138, 118}},  // inner disc
+    {"resting", false, 0.5f, 60, 32, {192, 192, 64}},   // ring peak: 191.5 goes to the even 192
+    {"resting", false, 0.5f, 57, 32, {144, 144, 112}},  // ring at r = 0.78125
     {"hot", false, 0.75f, 32, 32, {143, 143, 113}},
     {"hot", false, 0.75f, 60, 32, {223, 223, 32}},
     {"hot", false, 0.75f, 57, 32, {152, 152, 104}},
-    {"bright", true, 1.0f, 32, 32, {148, 148, 108}},     // ring mode keeps the inner disc
-    {"bright", true, 1.0f, 60, 32, {255, 255, 255}},     // the ring's core turns white
+    {"bright", true, 1.0f, 32, 32, {148, 148, 108}},  // ring mode keeps the inner disc
+    {"bright", true, 1.0f, 60, 32, {255, 255, 255}},  // the ring's core turns white
     {"bright", true, 1.0f, 57, 32, {192, 192, 64}},
 };
 

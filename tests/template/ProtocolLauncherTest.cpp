@@ -17,77 +17,70 @@ using tk::testing::ElevationProbe;
 namespace {
 
 class ProtocolLauncher : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        MakeFolder(TempBase, 0755);
-        SetVariable("XDG_RUNTIME_DIR", std::nullopt);
-        SetVariable("TMPDIR", TempBase);
-        UseProgramFolder(Scratch / "program");
-        tk::testing::SetOperatingSystem64Bit(true);
-        tk::testing::SetElevationProbe(ElevationProbe{false, Scratch / "no-pkexec"});
-        tk::testing::SetSleep([this](unsigned milliseconds) {
-            Pauses.push_back(Pause{milliseconds, fs::exists(Copy())});
-        });
-    }
+ protected:
+  void SetUp() override {
+    MakeFolder(TempBase, 0755);
+    SetVariable("XDG_RUNTIME_DIR", std::nullopt);
+    SetVariable("TMPDIR", TempBase);
+    UseProgramFolder(Scratch / "program");
+    tk::testing::SetOperatingSystem64Bit(true);
+    tk::testing::SetElevationProbe(ElevationProbe{false, Scratch / "no-pkexec"});
+    tk::testing::SetSleep([this](unsigned milliseconds) { Pauses.push_back(Pause{milliseconds, fs::exists(Copy())}); });
+  }
 
-    void UseProgramFolder(const std::string& folder)
-    {
-        ProgramFolder = folder;
-        MakeFolder(ProgramFolder, 0755);
-        tk::testing::SetExecutableFileName(ProgramFolder + "/lumet-s4-setup");
-    }
+  void UseProgramFolder(const std::string& folder) {
+    ProgramFolder = folder;
+    MakeFolder(ProgramFolder, 0755);
+    tk::testing::SetExecutableFileName(ProgramFolder + "/lumet-s4-setup");
+  }
 
-    void InstallBuilds(const std::string& markerSuffix = "")
-    {
-        WriteFakeProgram(ProgramFolder + "/Protocol64.ex_", "64" + markerSuffix, Record);
-        WriteFakeProgram(ProgramFolder + "/Protocol32.ex_", "32" + markerSuffix, Record);
-    }
+  void InstallBuilds(const std::string& markerSuffix = "") {
+    WriteFakeProgram(ProgramFolder + "/Protocol64.ex_", "64" + markerSuffix, Record);
+    WriteFakeProgram(ProgramFolder + "/Protocol32.ex_", "32" + markerSuffix, Record);
+  }
 
-    std::string PrivateFolder() const { return TempBase + "/lumet-s4-setup-" + std::to_string(geteuid()); }
-    std::string Copy() const { return PrivateFolder() + "/Protocol.exe"; }
+  std::string PrivateFolder() const { return TempBase + "/lumet-s4-setup-" + std::to_string(geteuid()); }
+  std::string Copy() const { return PrivateFolder() + "/Protocol.exe"; }
 
-    ScratchFolder Scratch;
-    CurrentFolderGuard CurrentFolder{Scratch.Path()};
-    EnvironmentGuard Environment;
-    SeamGuard Seams;
-    std::string TempBase = Scratch / "tmp";
-    std::string Record = Scratch / "build.record";
-    std::string ProgramFolder;
+  ScratchFolder Scratch;
+  CurrentFolderGuard CurrentFolder{Scratch.Path()};
+  EnvironmentGuard Environment;
+  SeamGuard Seams;
+  std::string TempBase = Scratch / "tmp";
+  std::string Record = Scratch / "build.record";
+  std::string ProgramFolder;
 
-    struct Pause {
-        unsigned milliseconds;
-        bool copyInPlace;
-    };
-    std::vector<Pause> Pauses;
+  struct Pause {
+    unsigned milliseconds;
+    bool copyInPlace;
+  };
+  std::vector<Pause> Pauses;
 };
 
 struct WordSizeCase {
-    const char* name;
-    bool system64Bit;
-    bool program64Bit;
-    const char* expectedBuild;
+  const char* name;
+  bool system64Bit;
+  bool program64Bit;
+  const char* expectedBuild;
 };
 
-class ProtocolLauncherBuild : public ProtocolLauncher, public ::testing::WithParamInterface<WordSizeCase> {
-};
+class ProtocolLauncherBuild : public ProtocolLauncher, public ::testing::WithParamInterface<WordSizeCase> {};
 
-TEST_P(ProtocolLauncherBuild, StartsACopyOfTheSystemsBuildWithNoArgumentsInTheProgramFolder)
-{
-    tk::testing::SetOperatingSystem64Bit(GetParam().system64Bit);
-    tk::testing::SetProgram64Bit(GetParam().program64Bit);
-    InstallBuilds();
+TEST_P(ProtocolLauncherBuild, StartsACopyOfTheSystemsBuildWithNoArgumentsInTheProgramFolder) {
+  tk::testing::SetOperatingSystem64Bit(GetParam().system64Bit);
+  tk::testing::SetProgram64Bit(GetParam().program64Bit);
+  InstallBuilds();
 
-    LaunchProtocolUtility();
+  LaunchProtocolUtility();
 
-    const auto record = WaitForRecord(Record);
-    ASSERT_TRUE(record);
-    EXPECT_EQ(record->marker, GetParam().expectedBuild);
-    EXPECT_EQ(record->program, Copy());
-    EXPECT_TRUE(record->arguments.empty());
-    EXPECT_EQ(record->folder, ProgramFolder);
-    EXPECT_EQ(record->user, std::to_string(geteuid()));
-    EXPECT_EQ(ReadFile(Copy()), ReadFile(ProgramFolder + "/Protocol" + GetParam().expectedBuild + ".ex_"));
+  const auto record = WaitForRecord(Record);
+  ASSERT_TRUE(record);
+  EXPECT_EQ(record->marker, GetParam().expectedBuild);
+  EXPECT_EQ(record->program, Copy());
+  EXPECT_TRUE(record->arguments.empty());
+  EXPECT_EQ(record->folder, ProgramFolder);
+  EXPECT_EQ(record->user, std::to_string(geteuid()));
+  EXPECT_EQ(ReadFile(Copy()), ReadFile(ProgramFolder + "/Protocol" + GetParam().expectedBuild + ".ex_"));
 }
 
 INSTANTIATE_TEST_SUITE_P(WordSizes, ProtocolLauncherBuild,
@@ -96,172 +89,161 @@ INSTANTIATE_TEST_SUITE_P(WordSizes, ProtocolLauncherBuild,
                                            WordSizeCase{"System32Program32", false, false, "32"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(ProtocolLauncher, SecondClickOverwritesTheCopy)
-{
-    InstallBuilds();
-    LaunchProtocolUtility();
-    ASSERT_TRUE(WaitForRecord(Record));
-    fs::remove(Record);
+TEST_F(ProtocolLauncher, SecondClickOverwritesTheCopy) {
+  InstallBuilds();
+  LaunchProtocolUtility();
+  ASSERT_TRUE(WaitForRecord(Record));
+  fs::remove(Record);
 
-    InstallBuilds(" updated");
-    LaunchProtocolUtility();
+  InstallBuilds(" updated");
+  LaunchProtocolUtility();
 
-    const auto record = WaitForRecord(Record);
-    ASSERT_TRUE(record);
-    EXPECT_EQ(record->marker, "64 updated");
-    EXPECT_EQ(ReadFile(Copy()), ReadFile(ProgramFolder + "/Protocol64.ex_"));
+  const auto record = WaitForRecord(Record);
+  ASSERT_TRUE(record);
+  EXPECT_EQ(record->marker, "64 updated");
+  EXPECT_EQ(ReadFile(Copy()), ReadFile(ProgramFolder + "/Protocol64.ex_"));
 }
 
 // The copy is left a moment to settle before it is started.
-TEST_F(ProtocolLauncher, PausesBetweenCopyingAndStarting)
-{
-    InstallBuilds();
+TEST_F(ProtocolLauncher, PausesBetweenCopyingAndStarting) {
+  InstallBuilds();
 
-    LaunchProtocolUtility();
+  LaunchProtocolUtility();
 
-    ASSERT_TRUE(WaitForRecord(Record));
-    ASSERT_EQ(Pauses.size(), 1u);
-    EXPECT_EQ(Pauses[0].milliseconds, 100u);
-    EXPECT_TRUE(Pauses[0].copyInPlace);
+  ASSERT_TRUE(WaitForRecord(Record));
+  ASSERT_EQ(Pauses.size(), 1u);
+  EXPECT_EQ(Pauses[0].milliseconds, 100u);
+  EXPECT_TRUE(Pauses[0].copyInPlace);
 }
 
-TEST_F(ProtocolLauncher, MissingBuildWithoutEarlierCopyStartsNothing)
-{
-    StartWatch watch;
+TEST_F(ProtocolLauncher, MissingBuildWithoutEarlierCopyStartsNothing) {
+  StartWatch watch;
 
-    EXPECT_NO_THROW(LaunchProtocolUtility());
+  EXPECT_NO_THROW(LaunchProtocolUtility());
 
-    EXPECT_FALSE(fs::exists(fs::symlink_status(Copy())));
-    EXPECT_TRUE(watch.NothingStarted(Record));
+  EXPECT_FALSE(fs::exists(fs::symlink_status(Copy())));
+  EXPECT_TRUE(watch.NothingStarted(Record));
 }
 
-TEST_F(ProtocolLauncher, MissingBuildStartsTheEarlierCopy)
-{
-    MakeFolder(PrivateFolder(), 0700);
-    WriteFakeProgram(Copy(), "earlier", Record);
+TEST_F(ProtocolLauncher, MissingBuildStartsTheEarlierCopy) {
+  MakeFolder(PrivateFolder(), 0700);
+  WriteFakeProgram(Copy(), "earlier", Record);
 
-    LaunchProtocolUtility();
+  LaunchProtocolUtility();
 
-    const auto record = WaitForRecord(Record);
-    ASSERT_TRUE(record);
-    EXPECT_EQ(record->marker, "earlier");
+  const auto record = WaitForRecord(Record);
+  ASSERT_TRUE(record);
+  EXPECT_EQ(record->marker, "earlier");
 }
 
-TEST_F(ProtocolLauncher, LinkPlantedAtTheDestinationIsNotFollowed)
-{
-    InstallBuilds();
-    const std::string victim = Scratch / "victim";
-    WriteFile(victim, "left alone", 0644);
-    MakeFolder(PrivateFolder(), 0700);
-    fs::create_symlink(victim, Copy());
+TEST_F(ProtocolLauncher, LinkPlantedAtTheDestinationIsNotFollowed) {
+  InstallBuilds();
+  const std::string victim = Scratch / "victim";
+  WriteFile(victim, "left alone", 0644);
+  MakeFolder(PrivateFolder(), 0700);
+  fs::create_symlink(victim, Copy());
 
-    LaunchProtocolUtility();
+  LaunchProtocolUtility();
 
-    const auto record = WaitForRecord(Record);
-    ASSERT_TRUE(record);
-    EXPECT_EQ(record->marker, "64");
-    EXPECT_EQ(ReadFile(victim), "left alone");
-    EXPECT_EQ(ModeOf(victim), 0644u);
-    EXPECT_FALSE(IsSymbolicLink(Copy()));
+  const auto record = WaitForRecord(Record);
+  ASSERT_TRUE(record);
+  EXPECT_EQ(record->marker, "64");
+  EXPECT_EQ(ReadFile(victim), "left alone");
+  EXPECT_EQ(ModeOf(victim), 0644u);
+  EXPECT_FALSE(IsSymbolicLink(Copy()));
 }
 
-TEST_F(ProtocolLauncher, ShellCharactersInFoldersAreTakenLiterally)
-{
-    UseProgramFolder(Scratch / "program $HOME ;touch hit; 'q' \"d\" `id` & | end");
-    const std::string runtimeFolder = Scratch / "run $(id) ; & | ' \" `touch hit` dir";
-    MakeFolder(runtimeFolder, 0700);
-    SetVariable("XDG_RUNTIME_DIR", runtimeFolder);
-    InstallBuilds();
+TEST_F(ProtocolLauncher, ShellCharactersInFoldersAreTakenLiterally) {
+  UseProgramFolder(Scratch / "program $HOME ;touch hit; 'q' \"d\" `id` & | end");
+  const std::string runtimeFolder = Scratch / "run $(id) ; & | ' \" `touch hit` dir";
+  MakeFolder(runtimeFolder, 0700);
+  SetVariable("XDG_RUNTIME_DIR", runtimeFolder);
+  InstallBuilds();
 
-    LaunchProtocolUtility();
+  LaunchProtocolUtility();
 
-    const auto record = WaitForRecord(Record);
-    ASSERT_TRUE(record);
-    EXPECT_EQ(record->marker, "64");
-    EXPECT_EQ(record->program, runtimeFolder + "/Protocol.exe");
-    EXPECT_EQ(record->folder, ProgramFolder);
-    EXPECT_TRUE(record->arguments.empty());
+  const auto record = WaitForRecord(Record);
+  ASSERT_TRUE(record);
+  EXPECT_EQ(record->marker, "64");
+  EXPECT_EQ(record->program, runtimeFolder + "/Protocol.exe");
+  EXPECT_EQ(record->folder, ProgramFolder);
+  EXPECT_TRUE(record->arguments.empty());
 }
 
-TEST_F(ProtocolLauncher, NonRootUserStartsTheCopyThroughPkexecWithoutArguments)
-{
-    const std::string pkexec = Scratch / "pkexec";
-    const std::string pkexecRecord = Scratch / "pkexec.record";
-    WriteFakeProgram(pkexec, "pkexec", pkexecRecord);
-    tk::testing::SetElevationProbe(ElevationProbe{false, pkexec});
-    InstallBuilds();
+TEST_F(ProtocolLauncher, NonRootUserStartsTheCopyThroughPkexecWithoutArguments) {
+  const std::string pkexec = Scratch / "pkexec";
+  const std::string pkexecRecord = Scratch / "pkexec.record";
+  WriteFakeProgram(pkexec, "pkexec", pkexecRecord);
+  tk::testing::SetElevationProbe(ElevationProbe{false, pkexec});
+  InstallBuilds();
 
-    LaunchProtocolUtility();
+  LaunchProtocolUtility();
 
-    const auto record = WaitForRecord(pkexecRecord);
-    ASSERT_TRUE(record);
-    EXPECT_EQ(record->arguments, std::vector<std::string>{Copy()});
-    EXPECT_EQ(record->folder, ProgramFolder);
-    EXPECT_FALSE(fs::exists(Record));
+  const auto record = WaitForRecord(pkexecRecord);
+  ASSERT_TRUE(record);
+  EXPECT_EQ(record->arguments, std::vector<std::string>{Copy()});
+  EXPECT_EQ(record->folder, ProgramFolder);
+  EXPECT_FALSE(fs::exists(Record));
 }
 
 // The private folder is refused here: a planted copy inside it must neither run nor be replaced.
-TEST_F(ProtocolLauncher, RefusedTemporaryFolderSkipsCopyAndStart)
-{
-    InstallBuilds();
-    const std::string elsewhere = Scratch / "elsewhere";
-    MakeFolder(elsewhere, 0700);
-    WriteFakeProgram(elsewhere + "/Protocol.exe", "planted", Record);
-    fs::create_directory_symlink(elsewhere, PrivateFolder());
-    StartWatch watch;
+TEST_F(ProtocolLauncher, RefusedTemporaryFolderSkipsCopyAndStart) {
+  InstallBuilds();
+  const std::string elsewhere = Scratch / "elsewhere";
+  MakeFolder(elsewhere, 0700);
+  WriteFakeProgram(elsewhere + "/Protocol.exe", "planted", Record);
+  fs::create_directory_symlink(elsewhere, PrivateFolder());
+  StartWatch watch;
 
-    LaunchProtocolUtility();
+  LaunchProtocolUtility();
 
-    EXPECT_TRUE(watch.NothingStarted(Record));
-    EXPECT_NE(ReadFile(elsewhere + "/Protocol.exe").find("planted"), std::string::npos);
+  EXPECT_TRUE(watch.NothingStarted(Record));
+  EXPECT_NE(ReadFile(elsewhere + "/Protocol.exe").find("planted"), std::string::npos);
 }
 
 // Without a folder of its own the build's name would be relative to the current folder.
-TEST_F(ProtocolLauncher, UnknownProgramFolderSkipsCopyAndStart)
-{
-    InstallBuilds();
-    fs::current_path(ProgramFolder);
-    tk::testing::SetExecutableFileName("lumet-s4-setup");
-    StartWatch watch;
+TEST_F(ProtocolLauncher, UnknownProgramFolderSkipsCopyAndStart) {
+  InstallBuilds();
+  fs::current_path(ProgramFolder);
+  tk::testing::SetExecutableFileName("lumet-s4-setup");
+  StartWatch watch;
 
-    LaunchProtocolUtility();
+  LaunchProtocolUtility();
 
-    EXPECT_FALSE(fs::exists(Copy()));
-    EXPECT_TRUE(watch.NothingStarted(Record));
+  EXPECT_FALSE(fs::exists(Copy()));
+  EXPECT_TRUE(watch.NothingStarted(Record));
 }
 
 struct FolderLengthCase {
-    const char* name;
-    size_t answerLength; // with the trailing "/"
-    bool started;
+  const char* name;
+  size_t answerLength;  // with the trailing "/"
+  bool started;
 };
 
-class ProtocolLauncherFolderLength : public ProtocolLauncher, public ::testing::WithParamInterface<FolderLengthCase> {
-};
+class ProtocolLauncherFolderLength : public ProtocolLauncher, public ::testing::WithParamInterface<FolderLengthCase> {};
 
 // The system's answer has to fit a 260-character buffer with its terminating NUL.
-TEST_P(ProtocolLauncherFolderLength, StartsOnlyWhenTheFolderFitsTheBuffer)
-{
-    const size_t folderLength = GetParam().answerLength - 1;
-    const size_t fill = folderLength - Scratch.Path().size() - 2; // two "/" joining three parts
-    ASSERT_GT(fill, 20u);
-    const std::string runtimeFolder = Scratch / (std::string(fill / 2, 'a') + "/" + std::string(fill - fill / 2, 'b'));
-    ASSERT_EQ(runtimeFolder.size(), folderLength);
-    MakeFolder(runtimeFolder, 0700);
-    SetVariable("XDG_RUNTIME_DIR", runtimeFolder);
-    InstallBuilds();
-    StartWatch watch;
+TEST_P(ProtocolLauncherFolderLength, StartsOnlyWhenTheFolderFitsTheBuffer) {
+  const size_t folderLength = GetParam().answerLength - 1;
+  const size_t fill = folderLength - Scratch.Path().size() - 2;  // two "/" joining three parts
+  ASSERT_GT(fill, 20u);
+  const std::string runtimeFolder = Scratch / (std::string(fill / 2, 'a') + "/" + std::string(fill - fill / 2, 'b'));
+  ASSERT_EQ(runtimeFolder.size(), folderLength);
+  MakeFolder(runtimeFolder, 0700);
+  SetVariable("XDG_RUNTIME_DIR", runtimeFolder);
+  InstallBuilds();
+  StartWatch watch;
 
-    LaunchProtocolUtility();
+  LaunchProtocolUtility();
 
-    if (GetParam().started) {
-        const auto record = WaitForRecord(Record);
-        ASSERT_TRUE(record);
-        EXPECT_EQ(record->program, runtimeFolder + "/Protocol.exe");
-    } else {
-        EXPECT_TRUE(watch.NothingStarted(Record));
-        EXPECT_FALSE(fs::exists(runtimeFolder + "/Protocol.exe"));
-    }
+  if (GetParam().started) {
+    const auto record = WaitForRecord(Record);
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->program, runtimeFolder + "/Protocol.exe");
+  } else {
+    EXPECT_TRUE(watch.NothingStarted(Record));
+    EXPECT_FALSE(fs::exists(runtimeFolder + "/Protocol.exe"));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Lengths, ProtocolLauncherFolderLength,
@@ -269,4 +251,4 @@ INSTANTIATE_TEST_SUITE_P(Lengths, ProtocolLauncherFolderLength,
                                            FolderLengthCase{"TooLong260", 260, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-} // namespace
+}  // namespace

@@ -96,7 +96,8 @@ TEST_P(Placement, FirstShowPlacesTheWindow) {
 INSTANTIATE_TEST_SUITE_P(Positions, Placement,
                          ::testing::Values(TPlacementCase{"Designed", poDesigned, Bounds(311, 80, 831, 645)},
                                            TPlacementCase{"ScreenCenter", poScreenCenter, Bounds(224, 189, 831, 645)},
-                                           TPlacementCase{"DesktopCenter", poDesktopCenter, Bounds(224, 189, 831, 645)}),
+                                           TPlacementCase{"DesktopCenter", poDesktopCenter,
+                                                          Bounds(224, 189, 831, 645)}),
                          [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(Form, ActivationRunsTheHandlersAndTracksTheActiveForm) {

@@ -103,8 +103,8 @@ TEST_F(PaintPipeline, ACanvasReadsBackWhatWasPaintedBeneathItInTheSamePaint) {
   TBitmap shot;
   tk::testing::GrabControl(box, shot);
   ASSERT_EQ(sampler->Beneath.Width(), 10);
-  EXPECT_EQ(PixelAt(sampler->Beneath, 0, 0), RgbOf(clRed));    // (15,15): the red swatch, painted earlier
-  EXPECT_EQ(PixelAt(sampler->Beneath, 4, 4), RgbOf(clRed));    // (19,19)
+  EXPECT_EQ(PixelAt(sampler->Beneath, 0, 0), RgbOf(clRed));  // (15,15): the red swatch, painted earlier
+  EXPECT_EQ(PixelAt(sampler->Beneath, 4, 4), RgbOf(clRed));  // (19,19)
   EXPECT_EQ(PixelAt(sampler->Beneath, 5, 5), (TRgb{128, 128, 128}));
 }
 

@@ -24,15 +24,24 @@ std::string Describe(const TMessage& m, const std::string& name) {
            std::to_string(PointParamY(m.LParam));
   };
   switch (m.Msg) {
-    case CM_MOUSEENTER: return "enter " + name;
-    case CM_MOUSELEAVE: return "leave " + name;
-    case WM_MOUSEMOVE: return at("move");
-    case WM_LBUTTONDOWN: return at("down");
-    case WM_LBUTTONUP: return at("up");
-    case WM_LBUTTONDBLCLK: return at("double");
-    case WM_RBUTTONDOWN: return at("rdown");
-    case WM_RBUTTONUP: return at("rup");
-    default: return "";
+    case CM_MOUSEENTER:
+      return "enter " + name;
+    case CM_MOUSELEAVE:
+      return "leave " + name;
+    case WM_MOUSEMOVE:
+      return at("move");
+    case WM_LBUTTONDOWN:
+      return at("down");
+    case WM_LBUTTONUP:
+      return at("up");
+    case WM_LBUTTONDBLCLK:
+      return at("double");
+    case WM_RBUTTONDOWN:
+      return at("rdown");
+    case WM_RBUTTONUP:
+      return at("rup");
+    default:
+      return "";
   }
 }
 
@@ -139,7 +148,7 @@ TEST_F(PointerRouting, TheTopmostWindowlessSiblingWins) {
 TEST_F(PointerRouting, TheControlThatTookThePressKeepsTheMouseUntilTheRelease) {
   router.RouteMouseMessage(panel, WM_LBUTTONDOWN, kLeftHeld, {15, 15});
   EXPECT_EQ(router.CaptureControl(), spot);
-  router.RouteMouseMessage(panel, WM_MOUSEMOVE, kLeftHeld, {150, 100});  // over the panel, far from the spot
+  router.RouteMouseMessage(panel, WM_MOUSEMOVE, kLeftHeld, {150, 100});          // over the panel, far from the spot
   router.RouteMouseMessage(panel, WM_RBUTTONDOWN, {ssLeft, ssRight}, {35, 35});  // over the cover
   router.RouteMouseMessage(panel, WM_RBUTTONUP, kLeftHeld, {35, 35});
   EXPECT_EQ(router.CaptureControl(), spot);
@@ -147,8 +156,8 @@ TEST_F(PointerRouting, TheControlThatTookThePressKeepsTheMouseUntilTheRelease) {
   EXPECT_EQ(router.CaptureControl(), nullptr);
   router.RouteMouseMessage(panel, WM_MOUSEMOVE, kNoneHeld, {150, 100});
   // Released outside the spot: no click.
-  EXPECT_EQ(log, (TLog{"down Spot 5,5", "move Spot 140,90", "rdown Spot 25,25", "rup Spot 25,25",
-                       "up Spot 140,90", "move Panel 150,100"}));
+  EXPECT_EQ(log, (TLog{"down Spot 5,5", "move Spot 140,90", "rdown Spot 25,25", "rup Spot 25,25", "up Spot 140,90",
+                       "move Panel 150,100"}));
 }
 
 TEST_F(PointerRouting, APressAndReleaseInsideIsOneClick) {
@@ -166,8 +175,7 @@ struct TTranslationCase {
   const char* Expected;
 };
 
-class PointerRoutingTranslation : public PointerRouting,
-                                  public ::testing::WithParamInterface<TTranslationCase> {};
+class PointerRoutingTranslation : public PointerRouting, public ::testing::WithParamInterface<TTranslationCase> {};
 
 // The spot holds the mouse; whichever window reports the next move, it arrives in the spot's
 // own client coordinates. A window outside the spot's parents (one a handler opened, say) goes
@@ -238,16 +246,19 @@ TEST_P(PointerRoutingGesture, AControlFreedInItsOwnMouseHandlerLeavesNothingBehi
 INSTANTIATE_TEST_SUITE_P(
     Handlers, PointerRoutingGesture,
     ::testing::Values(
-        TGestureCase{"MouseDown", kInMouseDown,
+        TGestureCase{"MouseDown",
+                     kInMouseDown,
                      {"down Spot 5,5", "up Panel 15,15", "double Panel 15,15", "up Panel 15,15", "enter Panel"}},
-        TGestureCase{"Click", kInClick,
-                     {"down Spot 5,5", "up Spot 5,5", "double Panel 15,15", "up Panel 15,15", "enter Panel"}},
-        TGestureCase{"DblClick", kInDblClick,
-                     {"down Spot 5,5", "up Spot 5,5", "click Spot", "double Spot 5,5", "up Panel 15,15",
-                      "enter Panel"}},
-        TGestureCase{"MouseUp", kInMouseUp,
-                     {"down Spot 5,5", "up Spot 5,5", "click Spot", "double Panel 15,15", "up Panel 15,15",
-                      "enter Panel"}}),
+        TGestureCase{
+            "Click", kInClick, {"down Spot 5,5", "up Spot 5,5", "double Panel 15,15", "up Panel 15,15", "enter Panel"}},
+        TGestureCase{
+            "DblClick",
+            kInDblClick,
+            {"down Spot 5,5", "up Spot 5,5", "click Spot", "double Spot 5,5", "up Panel 15,15", "enter Panel"}},
+        TGestureCase{
+            "MouseUp",
+            kInMouseUp,
+            {"down Spot 5,5", "up Spot 5,5", "click Spot", "double Panel 15,15", "up Panel 15,15", "enter Panel"}}),
     [](const ::testing::TestParamInfo<TGestureCase>& info) { return info.param.Name; });
 
 struct TFreeingCase {
@@ -283,7 +294,9 @@ INSTANTIATE_TEST_SUITE_P(
     Handlers, PointerRoutingFreeing,
     ::testing::Values(
         TFreeingCase{"EnterFreesItself", true, false, {"enter Spot", "enter Cover", "leave Cover", "enter Panel"}},
-        TFreeingCase{"LeaveFreesItself", false, false,
+        TFreeingCase{"LeaveFreesItself",
+                     false,
+                     false,
                      {"enter Spot", "leave Spot", "enter Cover", "leave Cover", "enter Panel"}},
         TFreeingCase{"LeaveFreesTheNextControl", false, true, {"enter Spot", "leave Spot", "enter Panel"}}),
     [](const ::testing::TestParamInfo<TFreeingCase>& info) { return info.param.Name; });

@@ -6,24 +6,22 @@ namespace tk::posix {
 
 // Owns one open file descriptor and closes it on every way out of a function.
 class FileDescriptor {
-public:
-    explicit FileDescriptor(int fd = -1) noexcept : FFd(fd) {}
-    ~FileDescriptor() { Close(); }
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
+ public:
+  explicit FileDescriptor(int fd = -1) noexcept : FFd(fd) {}
+  ~FileDescriptor() { Close(); }
+  FileDescriptor(const FileDescriptor&) = delete;
+  FileDescriptor& operator=(const FileDescriptor&) = delete;
 
-    int Get() const noexcept { return FFd; }
-    bool IsOpen() const noexcept { return FFd >= 0; }
+  int Get() const noexcept { return FFd; }
+  bool IsOpen() const noexcept { return FFd >= 0; }
 
-    void Close() noexcept
-    {
-        if (FFd >= 0)
-            ::close(FFd);
-        FFd = -1;
-    }
+  void Close() noexcept {
+    if (FFd >= 0) ::close(FFd);
+    FFd = -1;
+  }
 
-private:
-    int FFd;
+ private:
+  int FFd;
 };
 
-} // namespace tk::posix
+}  // namespace tk::posix

@@ -34,138 +34,116 @@ constexpr std::intptr_t Started = 33;
 
 std::optional<testing::ElevationProbe> elevationProbeOverride;
 
-testing::ElevationProbe CurrentElevation()
-{
-    if (elevationProbeOverride)
-        return *elevationProbeOverride;
-    return {geteuid() == 0, "/usr/bin/pkexec"};
+testing::ElevationProbe CurrentElevation() {
+  if (elevationProbeOverride) return *elevationProbeOverride;
+  return {geteuid() == 0, "/usr/bin/pkexec"};
 }
 
-std::vector<std::string> CommandLine(bool elevate, const char* file, const char* parameters)
-{
-    std::vector<std::string> arguments;
-    if (elevate) {
-        const testing::ElevationProbe probe = CurrentElevation();
-        if (!probe.isRoot && !probe.pkexecPath.empty() && access(probe.pkexecPath.c_str(), X_OK) == 0)
-            arguments.push_back(probe.pkexecPath);
-    }
-    arguments.emplace_back(file);
-    if (parameters != nullptr && parameters[0] != '\0')
-        arguments.emplace_back(parameters);
-    return arguments;
+std::vector<std::string> CommandLine(bool elevate, const char* file, const char* parameters) {
+  std::vector<std::string> arguments;
+  if (elevate) {
+    const testing::ElevationProbe probe = CurrentElevation();
+    if (!probe.isRoot && !probe.pkexecPath.empty() && access(probe.pkexecPath.c_str(), X_OK) == 0)
+      arguments.push_back(probe.pkexecPath);
+  }
+  arguments.emplace_back(file);
+  if (parameters != nullptr && parameters[0] != '\0') arguments.emplace_back(parameters);
+  return arguments;
 }
 
 // What the started process sends back through the pipe when it cannot run the program.
 struct StartFailure {
-    bool changingFolder;
-    int error;
+  bool changingFolder;
+  int error;
 };
 
-std::intptr_t ErrorCode(const StartFailure& failure)
-{
-    if (failure.changingFolder)
-        return SE_ERR_PNF;
-    switch (failure.error) {
+std::intptr_t ErrorCode(const StartFailure& failure) {
+  if (failure.changingFolder) return SE_ERR_PNF;
+  switch (failure.error) {
     case ENOENT:
     case ENOTDIR:
-        return SE_ERR_FNF;
+      return SE_ERR_FNF;
     case EACCES:
     case EPERM:
-        return SE_ERR_ACCESSDENIED;
+      return SE_ERR_ACCESSDENIED;
     case ENOMEM:
     case EAGAIN:
-        return SE_ERR_OOM;
+      return SE_ERR_OOM;
     default:
-        return ERROR_BAD_FORMAT;
-    }
+      return ERROR_BAD_FORMAT;
+  }
 }
 
 // Runs in the forked children, where only async-signal-safe calls are allowed.
-[[noreturn]] void Fail(int reportFd, bool changingFolder)
-{
-    const StartFailure failure{changingFolder, errno};
-    [[maybe_unused]] const ssize_t sent = write(reportFd, &failure, sizeof failure);
-    _exit(127);
+[[noreturn]] void Fail(int reportFd, bool changingFolder) {
+  const StartFailure failure{changingFolder, errno};
+  [[maybe_unused]] const ssize_t sent = write(reportFd, &failure, sizeof failure);
+  _exit(127);
 }
 
-[[noreturn]] void RunProgram(char* const* argv, const char* directory, int reportFd)
-{
-    sigset_t none;
-    sigemptyset(&none);
-    sigprocmask(SIG_SETMASK, &none, nullptr);
-    if (directory != nullptr && chdir(directory) != 0)
-        Fail(reportFd, true);
-    execv(argv[0], argv);
-    Fail(reportFd, false);
+[[noreturn]] void RunProgram(char* const* argv, const char* directory, int reportFd) {
+  sigset_t none;
+  sigemptyset(&none);
+  sigprocmask(SIG_SETMASK, &none, nullptr);
+  if (directory != nullptr && chdir(directory) != 0) Fail(reportFd, true);
+  execv(argv[0], argv);
+  Fail(reportFd, false);
 }
 
 // Double fork: the program becomes the child of init, so nobody has to reap it; the
 // intermediate child is reaped here at once. The report pipe closes on a successful exec.
-std::intptr_t StartDetached(const std::vector<std::string>& arguments, const char* directory)
-{
-    std::vector<char*> argv;
-    for (const std::string& argument : arguments)
-        argv.push_back(const_cast<char*>(argument.c_str()));
-    argv.push_back(nullptr);
+std::intptr_t StartDetached(const std::vector<std::string>& arguments, const char* directory) {
+  std::vector<char*> argv;
+  for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+  argv.push_back(nullptr);
 
-    int pipeEnds[2];
-    if (pipe2(pipeEnds, O_CLOEXEC) != 0)
-        return SE_ERR_OOM;
-    FileDescriptor reportReader(pipeEnds[0]);
-    FileDescriptor reportWriter(pipeEnds[1]);
+  int pipeEnds[2];
+  if (pipe2(pipeEnds, O_CLOEXEC) != 0) return SE_ERR_OOM;
+  FileDescriptor reportReader(pipeEnds[0]);
+  FileDescriptor reportWriter(pipeEnds[1]);
 
-    const pid_t intermediate = fork();
-    if (intermediate < 0)
-        return SE_ERR_OOM;
-    if (intermediate == 0) {
-        const pid_t program = fork();
-        if (program < 0)
-            Fail(reportWriter.Get(), false);
-        if (program == 0)
-            RunProgram(argv.data(), directory, reportWriter.Get());
-        _exit(0);
-    }
-    reportWriter.Close();
-    while (waitpid(intermediate, nullptr, 0) < 0 && errno == EINTR) {
-    }
+  const pid_t intermediate = fork();
+  if (intermediate < 0) return SE_ERR_OOM;
+  if (intermediate == 0) {
+    const pid_t program = fork();
+    if (program < 0) Fail(reportWriter.Get(), false);
+    if (program == 0) RunProgram(argv.data(), directory, reportWriter.Get());
+    _exit(0);
+  }
+  reportWriter.Close();
+  while (waitpid(intermediate, nullptr, 0) < 0 && errno == EINTR) {
+  }
 
-    StartFailure failure{};
-    ssize_t got;
-    while ((got = read(reportReader.Get(), &failure, sizeof failure)) < 0 && errno == EINTR) {
-    }
-    if (got == 0)
-        return Started;
-    return got == sizeof failure ? ErrorCode(failure) : SE_ERR_OOM;
+  StartFailure failure{};
+  ssize_t got;
+  while ((got = read(reportReader.Get(), &failure, sizeof failure)) < 0 && errno == EINTR) {
+  }
+  if (got == 0) return Started;
+  return got == sizeof failure ? ErrorCode(failure) : SE_ERR_OOM;
 }
 
-} // namespace
+}  // namespace
 
 std::intptr_t ShellExecuteA(std::uintptr_t, const char* verb, const char* file, const char* parameters,
-                            const char* directory, int) noexcept
-{
-    try {
-        const std::string_view action = verb != nullptr ? verb : "";
-        const bool elevate = SameText(action, "runas");
-        if (!elevate && !action.empty() && !SameText(action, "open"))
-            return SE_ERR_NOASSOC;
-        // Only an absolute name is run, so no search path or folder decides which file it is,
-        // and pkexec gets the same file as a direct start would.
-        if (file == nullptr || file[0] != '/' || access(file, F_OK) != 0)
-            return SE_ERR_FNF;
-        const char* folder = directory != nullptr && directory[0] != '\0' ? directory : nullptr;
-        return StartDetached(CommandLine(elevate, file, parameters), folder);
-    } catch (...) {
-        return SE_ERR_OOM;
-    }
+                            const char* directory, int) noexcept {
+  try {
+    const std::string_view action = verb != nullptr ? verb : "";
+    const bool elevate = SameText(action, "runas");
+    if (!elevate && !action.empty() && !SameText(action, "open")) return SE_ERR_NOASSOC;
+    // Only an absolute name is run, so no search path or folder decides which file it is,
+    // and pkexec gets the same file as a direct start would.
+    if (file == nullptr || file[0] != '/' || access(file, F_OK) != 0) return SE_ERR_FNF;
+    const char* folder = directory != nullptr && directory[0] != '\0' ? directory : nullptr;
+    return StartDetached(CommandLine(elevate, file, parameters), folder);
+  } catch (...) {
+    return SE_ERR_OOM;
+  }
 }
 
 namespace testing {
 
-void SetElevationProbe(std::optional<ElevationProbe> probe)
-{
-    elevationProbeOverride = std::move(probe);
-}
+void SetElevationProbe(std::optional<ElevationProbe> probe) { elevationProbeOverride = std::move(probe); }
 
-} // namespace testing
+}  // namespace testing
 
-} // namespace tk
+}  // namespace tk

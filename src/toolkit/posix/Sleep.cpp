@@ -15,28 +15,24 @@ namespace {
 
 std::optional<testing::SleepHandler> sleepOverride;
 
-} // namespace
+}  // namespace
 
-void Sleep(unsigned milliseconds) noexcept
-{
-    if (sleepOverride) {
-        (*sleepOverride)(milliseconds);
-        return;
-    }
-    timespec remaining{};
-    remaining.tv_sec = static_cast<time_t>(milliseconds / 1000);
-    remaining.tv_nsec = static_cast<long>(milliseconds % 1000) * 1000000L;
-    while (nanosleep(&remaining, &remaining) != 0 && errno == EINTR) {
-    }
+void Sleep(unsigned milliseconds) noexcept {
+  if (sleepOverride) {
+    (*sleepOverride)(milliseconds);
+    return;
+  }
+  timespec remaining{};
+  remaining.tv_sec = static_cast<time_t>(milliseconds / 1000);
+  remaining.tv_nsec = static_cast<long>(milliseconds % 1000) * 1000000L;
+  while (nanosleep(&remaining, &remaining) != 0 && errno == EINTR) {
+  }
 }
 
 namespace testing {
 
-void SetSleep(std::optional<SleepHandler> handler)
-{
-    sleepOverride = std::move(handler);
-}
+void SetSleep(std::optional<SleepHandler> handler) { sleepOverride = std::move(handler); }
 
-} // namespace testing
+}  // namespace testing
 
-} // namespace tk
+}  // namespace tk

@@ -8,8 +8,8 @@
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QIcon>
-#include <QPixmap>
 #include <QMouseEvent>
+#include <QPixmap>
 
 #include "toolkit/Form.h"
 #include "toolkit/PointerRouter.h"

@@ -20,9 +20,12 @@ struct TSubstitution {
 // MS Sans Serif goes to Liberation Sans: at 8 points its narrow metrics fit the layouts designed
 // for the Windows font, where DejaVu Sans runs about 15% wider and a pixel taller.
 constexpr TSubstitution Substitutions[] = {
-    {"MS Sans Serif", "Liberation Sans"},   {"Tahoma", "DejaVu Sans"},
-    {"Verdana", "DejaVu Sans"},             {"Arial", "Liberation Sans"},
-    {"Times New Roman", "Liberation Serif"}, {"Courier New", "Liberation Mono"},
+    {"MS Sans Serif", "Liberation Sans"},
+    {"Tahoma", "DejaVu Sans"},
+    {"Verdana", "DejaVu Sans"},
+    {"Arial", "Liberation Sans"},
+    {"Times New Roman", "Liberation Serif"},
+    {"Courier New", "Liberation Mono"},
 };
 
 QString Family(const std::string& name) {

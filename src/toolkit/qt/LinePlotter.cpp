@@ -21,11 +21,16 @@ constexpr int DashDotDot[] = {9, 3, 3, 3, 3, 3, 0};
 
 const int* PatternOf(TPenStyle style) {
   switch (style) {
-    case psDash: return Dash;
-    case psDot: return Dot;
-    case psDashDot: return DashDot;
-    case psDashDotDot: return DashDotDot;
-    default: return nullptr;
+    case psDash:
+      return Dash;
+    case psDot:
+      return Dot;
+    case psDashDot:
+      return DashDot;
+    case psDashDotDot:
+      return DashDotDot;
+    default:
+      return nullptr;
   }
 }
 

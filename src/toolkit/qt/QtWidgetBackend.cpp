@@ -13,8 +13,7 @@ namespace {
 constexpr const char* kControlProperty = "tkControl";
 }
 
-TQtWidgetBackend::TQtWidgetBackend(TWinControl* control, QWidget* widget)
-    : TWidgetBackend(control), FWidget(widget) {
+TQtWidgetBackend::TQtWidgetBackend(TWinControl* control, QWidget* widget) : TWidgetBackend(control), FWidget(widget) {
   FWidget->setProperty(kControlProperty, QVariant::fromValue(static_cast<void*>(control)));
 }
 

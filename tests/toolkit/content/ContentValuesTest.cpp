@@ -86,9 +86,10 @@ TEST(ContentNumbers, IntegersFloatsAndColoursConvert) {
 }
 
 TEST_F(ContentTest, SetsListsAndBinaryMayBeEmpty) {
-  Read("object F: TTestForm\n  object A: TTestItem\n    Flags = []\n    Lines.Strings = ()\n    Picture.Data = {}\n"
-       "    Entries = <>\n  end\n  object B: TTestItem\n    Flags = [ TFGREEN ]\n    Lines.Strings = ('only')\n"
-       "    Picture.Data = {ff}\n  end\nend\n");
+  Read(
+      "object F: TTestForm\n  object A: TTestItem\n    Flags = []\n    Lines.Strings = ()\n    Picture.Data = {}\n"
+      "    Entries = <>\n  end\n  object B: TTestItem\n    Flags = [ TFGREEN ]\n    Lines.Strings = ('only')\n"
+      "    Picture.Data = {ff}\n  end\nend\n");
   TTestItem* a = Item("A");
   TTestItem* b = Item("B");
   ASSERT_TRUE(a && b);
@@ -103,8 +104,9 @@ TEST_F(ContentTest, SetsListsAndBinaryMayBeEmpty) {
 
 TEST_F(ContentTest, LineNumbersCountEveryKindOfLineBreak) {
   try {
-    Read("object F: TTestForm\r\n  object A: TTestItem\r    Lines.Strings = (\n      'a' +\r\n      'b')\r\n"
-         "    Picture.Data = {\r\n      00\r      11}\n    Foo = 1\n  end\nend\n");
+    Read(
+        "object F: TTestForm\r\n  object A: TTestItem\r    Lines.Strings = (\n      'a' +\r\n      'b')\r\n"
+        "    Picture.Data = {\r\n      00\r      11}\n    Foo = 1\n  end\nend\n");
     ADD_FAILURE() << "no error";
   } catch (const TContentError& e) {
     EXPECT_EQ(e.Line(), 9) << e.what();

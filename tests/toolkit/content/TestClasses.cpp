@@ -20,8 +20,10 @@ void TTestForm::Loaded() {
 }
 
 void TTestItem::SetParentComponent(TComponent* parent) {
-  if (auto* item = dynamic_cast<TTestItem*>(parent)) item->ChildItems.push_back(this);
-  else TComponent::SetParentComponent(parent);
+  if (auto* item = dynamic_cast<TTestItem*>(parent))
+    item->ChildItems.push_back(this);
+  else
+    TComponent::SetParentComponent(parent);
   ParentItem = parent;
 }
 
@@ -64,9 +66,12 @@ void RegisterTestItemValues(TClassInfo& info) {
       std::string caption;
       int width = 0;
       for (const TContentProperty& p : item.Properties) {
-        if (SameText(p.Name, "Caption")) caption = p.Value.AsString();
-        else if (SameText(p.Name, "Width")) width = p.Value.AsInteger();
-        else p.Value.Fail("an entry has no property '" + p.Name + "'");
+        if (SameText(p.Name, "Caption"))
+          caption = p.Value.AsString();
+        else if (SameText(p.Name, "Width"))
+          width = p.Value.AsInteger();
+        else
+          p.Value.Fail("an entry has no property '" + p.Name + "'");
       }
       c->Entries.push_back(caption + ":" + std::to_string(width));
     }

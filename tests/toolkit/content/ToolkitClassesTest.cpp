@@ -164,7 +164,8 @@ TEST_F(ToolkitClassesTest, ControlValuesAreChecked) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Property);
     TTestForm form;
-    const std::string text = "object F: TTestForm\n  object P: TTestPanel\n    " + std::string(c.Property) + "\n  end\nend\n";
+    const std::string text =
+        "object F: TTestForm\n  object P: TTestPanel\n    " + std::string(c.Property) + "\n  end\nend\n";
     try {
       ReadContent(&form, text, "controls.form");
       ADD_FAILURE() << "no error";

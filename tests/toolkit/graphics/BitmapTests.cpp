@@ -67,9 +67,9 @@ TEST(Bitmap, ScanLineBytesAreBlueGreenRedUnusedAndMatchPixel) {
   EXPECT_EQ(row[6], 10);
 
   std::uint8_t* writable = bitmap.ScanLine(0);
-  writable[8] = 200;   // blue of pixel 2
-  writable[9] = 100;   // green
-  writable[10] = 50;   // red
+  writable[8] = 200;  // blue of pixel 2
+  writable[9] = 100;  // green
+  writable[10] = 50;  // red
   EXPECT_EQ(bitmap.Canvas()->Pixel(2, 0), RGB(50, 100, 200));
   EXPECT_EQ(bitmap.ScanLine(1) - bitmap.ScanLine(0), 3 * 4) << "rows of a 32-bit bitmap are packed";
 }

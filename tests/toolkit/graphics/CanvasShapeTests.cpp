@@ -54,20 +54,19 @@ TEST_P(RectangleGeometry, OutlineOnOuterPixelsAndBrushInside) {
   EXPECT_EQ(Render(bitmap, Legend), expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, RectangleGeometry,
-    ::testing::Values(TRectangleCase{"DipSwitchSlot", Rect(3, 13, 13, 40), psSolid, bsSolid},
-                      TRectangleCase{"WholeBitmap", Rect(0, 0, 20, 44), psSolid, bsSolid},
-                      TRectangleCase{"TwoByTwo", Rect(5, 5, 7, 7), psSolid, bsSolid},
-                      TRectangleCase{"OneColumn", Rect(4, 2, 5, 9), psSolid, bsSolid},
-                      TRectangleCase{"OneRow", Rect(2, 4, 9, 5), psSolid, bsSolid},
-                      TRectangleCase{"ReversedCorners", Rect(13, 40, 3, 13), psSolid, bsSolid},
-                      TRectangleCase{"PastTheEdges", Rect(-3, -2, 8, 50), psSolid, bsSolid},
-                      TRectangleCase{"ClearPen", Rect(3, 13, 13, 40), psClear, bsSolid},
-                      TRectangleCase{"ClearBrush", Rect(3, 13, 13, 40), psSolid, bsClear},
-                      TRectangleCase{"ClearBoth", Rect(3, 13, 13, 40), psClear, bsClear},
-                      TRectangleCase{"Empty", Rect(6, 6, 6, 12), psSolid, bsSolid}),
-    [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Cases, RectangleGeometry,
+                         ::testing::Values(TRectangleCase{"DipSwitchSlot", Rect(3, 13, 13, 40), psSolid, bsSolid},
+                                           TRectangleCase{"WholeBitmap", Rect(0, 0, 20, 44), psSolid, bsSolid},
+                                           TRectangleCase{"TwoByTwo", Rect(5, 5, 7, 7), psSolid, bsSolid},
+                                           TRectangleCase{"OneColumn", Rect(4, 2, 5, 9), psSolid, bsSolid},
+                                           TRectangleCase{"OneRow", Rect(2, 4, 9, 5), psSolid, bsSolid},
+                                           TRectangleCase{"ReversedCorners", Rect(13, 40, 3, 13), psSolid, bsSolid},
+                                           TRectangleCase{"PastTheEdges", Rect(-3, -2, 8, 50), psSolid, bsSolid},
+                                           TRectangleCase{"ClearPen", Rect(3, 13, 13, 40), psClear, bsSolid},
+                                           TRectangleCase{"ClearBrush", Rect(3, 13, 13, 40), psSolid, bsClear},
+                                           TRectangleCase{"ClearBoth", Rect(3, 13, 13, 40), psClear, bsClear},
+                                           TRectangleCase{"Empty", Rect(6, 6, 6, 12), psSolid, bsSolid}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(CanvasFill, FillRectCoversExactlyTheRectangleAndIgnoresThePen) {
   TBitmap bitmap;

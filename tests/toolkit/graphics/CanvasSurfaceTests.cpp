@@ -93,31 +93,35 @@ TEST_P(ClippedOperation, PaintsInsideTheClipExactlyAsUnclipped) {
   EXPECT_GT(changedInside, 0) << "the case must paint inside the clip to show anything";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Operations, ClippedOperation,
-    ::testing::Values(
-        TOperation{"Rectangle", [](TCanvas& c) { c.Rectangle(0, 0, 8, 6); }},
-        TOperation{"FillRect", [](TCanvas& c) { c.FillRect(Rect(-10, -10, 40, 40)); }},
-        TOperation{"FrameRect", [](TCanvas& c) { c.FrameRect(Rect(1, 2, 6, 5)); }},
-        TOperation{"Line", [](TCanvas& c) { c.MoveTo(-5, 3); c.LineTo(20, 3); }},
-        TOperation{"Text", [](TCanvas& c) { c.TextOut(0, 0, "WWWW"); }},
-        TOperation{"SetPixel",
-                   [](TCanvas& c) {
-                     for (int x = -3; x < 12; ++x) c.SetPixel(x, 3, clNavy);
-                   }},
-        TOperation{"DrawBitmap",
-                   [](TCanvas& c) {
-                     TBitmap source;
-                     FillPattern(source, 9, 7);
-                     c.Draw(-1, -1, &source);
-                   }},
-        TOperation{"CopyRectFromBitmap",
-                   [](TCanvas& c) {
-                     TBitmap source;
-                     FillPattern(source, 9, 7);
-                     c.CopyRect(Rect(0, 0, 8, 6), *source.Canvas(), Rect(1, 1, 9, 7));
-                   }}),
-    [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Operations, ClippedOperation,
+                         ::testing::Values(TOperation{"Rectangle", [](TCanvas& c) { c.Rectangle(0, 0, 8, 6); }},
+                                           TOperation{"FillRect",
+                                                      [](TCanvas& c) { c.FillRect(Rect(-10, -10, 40, 40)); }},
+                                           TOperation{"FrameRect", [](TCanvas& c) { c.FrameRect(Rect(1, 2, 6, 5)); }},
+                                           TOperation{"Line",
+                                                      [](TCanvas& c) {
+                                                        c.MoveTo(-5, 3);
+                                                        c.LineTo(20, 3);
+                                                      }},
+                                           TOperation{"Text", [](TCanvas& c) { c.TextOut(0, 0, "WWWW"); }},
+                                           TOperation{"SetPixel",
+                                                      [](TCanvas& c) {
+                                                        for (int x = -3; x < 12; ++x) c.SetPixel(x, 3, clNavy);
+                                                      }},
+                                           TOperation{"DrawBitmap",
+                                                      [](TCanvas& c) {
+                                                        TBitmap source;
+                                                        FillPattern(source, 9, 7);
+                                                        c.Draw(-1, -1, &source);
+                                                      }},
+                                           TOperation{"CopyRectFromBitmap",
+                                                      [](TCanvas& c) {
+                                                        TBitmap source;
+                                                        FillPattern(source, 9, 7);
+                                                        c.CopyRect(Rect(0, 0, 8, 6), *source.Canvas(),
+                                                                   Rect(1, 1, 9, 7));
+                                                      }}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(CanvasSurface, TheCanvasKeepsItsOwnCopyOfTheSurfaceDescription) {
   TBitmap buffer;

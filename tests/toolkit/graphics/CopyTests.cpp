@@ -64,7 +64,8 @@ TEST(BitBlt, OverlappingCopyWithinOneImage) {
     for (int y = 0; y < 8; ++y)
       for (int x = 0; x < 8; ++x) {
         const TColor expected = PtInRect(block, {x, y}) ? PatternAt(x - c.DestX, y - c.DestY) : PatternAt(x, y);
-        ASSERT_EQ(bitmap.Canvas()->Pixel(x, y), expected) << "shift " << c.DestX << "," << c.DestY << " at " << x << "," << y;
+        ASSERT_EQ(bitmap.Canvas()->Pixel(x, y), expected)
+            << "shift " << c.DestX << "," << c.DestY << " at " << x << "," << y;
       }
   }
 }

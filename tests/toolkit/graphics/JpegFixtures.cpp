@@ -17,7 +17,9 @@ struct TEncoderErrors {
 };
 
 // libjpeg's default would end the test process.
-[[noreturn]] void FailEncoding(j_common_ptr info) { std::longjmp(reinterpret_cast<TEncoderErrors*>(info->err)->Jump, 1); }
+[[noreturn]] void FailEncoding(j_common_ptr info) {
+  std::longjmp(reinterpret_cast<TEncoderErrors*>(info->err)->Jump, 1);
+}
 
 struct TEncodeJob {
   TEncoderErrors Errors;

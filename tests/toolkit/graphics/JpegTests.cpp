@@ -26,9 +26,8 @@ using graphics_test::TJpegRecipe;
 namespace {
 
 // Colour blocks aligned to the 8 x 8 DCT blocks, so each decodes to a flat colour.
-constexpr std::array<TColor, 8> BlockColors = {RGB(255, 0, 0),   RGB(0, 255, 0),     RGB(0, 0, 255),
-                                               RGB(255, 255, 255), RGB(0, 0, 0),     RGB(128, 128, 128),
-                                               RGB(255, 255, 0), RGB(200, 100, 50)};
+constexpr std::array<TColor, 8> BlockColors = {RGB(255, 0, 0), RGB(0, 255, 0),     RGB(0, 0, 255),   RGB(255, 255, 255),
+                                               RGB(0, 0, 0),   RGB(128, 128, 128), RGB(255, 255, 0), RGB(200, 100, 50)};
 constexpr int BlocksWide = 4;
 constexpr int Tolerance = 6;
 
@@ -144,7 +143,8 @@ TEST(Jpeg, PhotographSizedProgressiveFileDecodesFaithfully) {
   dest.Canvas()->Draw(0, 0, &jpeg);
   for (int y = 0; y < 357; y += 7)
     for (int x = 0; x < 600; x += 7) {
-      const TColor expected = RGB(std::uint8_t(x * 255 / 600), std::uint8_t(y * 255 / 357), std::uint8_t((x + y) / 8 % 256));
+      const TColor expected =
+          RGB(std::uint8_t(x * 255 / 600), std::uint8_t(y * 255 / 357), std::uint8_t((x + y) / 8 % 256));
       ASSERT_TRUE(Near(dest.Canvas()->Pixel(x, y), expected, Tolerance)) << "at " << x << "," << y;
     }
 }
@@ -184,8 +184,7 @@ TEST(Jpeg, BoardPhotographAssetLoadsFromItsStoredBlock) {
   fromBlock.Canvas()->Draw(0, 0, picture.Graphic());
   fromFile.Canvas()->Draw(0, 0, &file);
   int different = 0;
-  for (int y = 0; y < 357; ++y)
-    different += std::memcmp(fromBlock.ScanLine(y), fromFile.ScanLine(y), 600 * 4) != 0;
+  for (int y = 0; y < 357; ++y) different += std::memcmp(fromBlock.ScanLine(y), fromFile.ScanLine(y), 600 * 4) != 0;
   EXPECT_EQ(different, 0) << "rows that differ between the stored block and board.jpg";
 }
 
@@ -225,12 +224,11 @@ TEST(JpegCorrupt, TruncatedFilesAreErrors) {
     std::size_t Length;
     const char* Text;
   };
-  for (const TCut cut : {TCut{0, "Empty input file"}, TCut{1, "Premature end of JPEG file"},
-                         TCut{2, "Premature end of JPEG file"}, TCut{20, "Premature end of JPEG file"},
-                         TCut{200, "Premature end of JPEG file"}, TCut{file.size() / 2, "Premature end of JPEG file"},
-                         TCut{file.size() - 3, "Premature end of JPEG file"},
-                         TCut{file.size() - 2, "Premature end of JPEG file"},
-                         TCut{file.size() - 1, "Premature end of JPEG file"}})
+  for (const TCut cut :
+       {TCut{0, "Empty input file"}, TCut{1, "Premature end of JPEG file"}, TCut{2, "Premature end of JPEG file"},
+        TCut{20, "Premature end of JPEG file"}, TCut{200, "Premature end of JPEG file"},
+        TCut{file.size() / 2, "Premature end of JPEG file"}, TCut{file.size() - 3, "Premature end of JPEG file"},
+        TCut{file.size() - 2, "Premature end of JPEG file"}, TCut{file.size() - 1, "Premature end of JPEG file"}})
     ExpectRefused(std::vector<std::uint8_t>(file.begin(), file.begin() + std::ptrdiff_t(cut.Length)), cut.Text,
                   "cut at " + std::to_string(cut.Length) + " of " + std::to_string(file.size()));
 }

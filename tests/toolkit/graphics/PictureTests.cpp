@@ -21,7 +21,9 @@ std::vector<std::uint8_t> SmallJpeg(int width, int height) {
   TJpegRecipe recipe;
   recipe.Width = width;
   recipe.Height = height;
-  recipe.Pixel = [](int x, int y) { return std::array<std::uint8_t, 4>{std::uint8_t(x * 8), std::uint8_t(y * 8), 99, 0}; };
+  recipe.Pixel = [](int x, int y) {
+    return std::array<std::uint8_t, 4>{std::uint8_t(x * 8), std::uint8_t(y * 8), 99, 0};
+  };
   return EncodeJpeg(recipe);
 }
 
@@ -71,7 +73,9 @@ std::vector<TBadBlock> BadBlocks() {
       {"Empty", {}, "Picture data is empty"},
       {"NamePastTheEnd", {10, 'T', 'J', 'P'}, "class name of 10 bytes runs past the end of the 4-byte block"},
       {"UnknownClass", StoredBlock("TPNGImage", jpeg), "Unknown picture format: TPNGImage"},
-      {"NoLengthField", {10, 'T', 'J', 'P', 'E', 'G', 'I', 'm', 'a', 'g', 'e', 4, 0}, "data length of TJPEGImage is missing"},
+      {"NoLengthField",
+       {10, 'T', 'J', 'P', 'E', 'G', 'I', 'm', 'a', 'g', 'e', 4, 0},
+       "data length of TJPEGImage is missing"},
       {"DataPastTheEnd", shortData, "5 of the " + std::to_string(jpeg.size()) + " bytes"},
       {"TrailingBytes", trailing, "3 bytes after the " + std::to_string(jpeg.size()) + " bytes"},
       {"ZeroLengthData", StoredBlock("TJPEGImage", {}), "Cannot decode JPEG image"},

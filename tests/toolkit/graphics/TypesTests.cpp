@@ -12,12 +12,12 @@ TEST(ColorToRGB, SystemColoursHaveTheirFixedValuesAndPlainColoursPassThrough) {
   struct TCase {
     TColor In, Out;
   };
-  for (const TCase c : {TCase{clBtnFace, RGB(240, 240, 240)}, TCase{clWindow, clWhite}, TCase{clWindowText, clBlack},
-                        TCase{clBtnText, clBlack}, TCase{clGrayText, RGB(109, 109, 109)},
-                        TCase{clBtnShadow, RGB(160, 160, 160)}, TCase{clBtnHighlight, clWhite},
-                        TCase{clInfoBk, RGB(255, 255, 225)}, TCase{clScrollBar, RGB(200, 200, 200)},
-                        TCase{clBackground, clBlack}, TCase{0x80000002, clBlack}, TCase{RGB(1, 2, 3), RGB(1, 2, 3)},
-                        TCase{clWhite, clWhite}})
+  for (const TCase c :
+       {TCase{clBtnFace, RGB(240, 240, 240)}, TCase{clWindow, clWhite}, TCase{clWindowText, clBlack},
+        TCase{clBtnText, clBlack}, TCase{clGrayText, RGB(109, 109, 109)}, TCase{clBtnShadow, RGB(160, 160, 160)},
+        TCase{clBtnHighlight, clWhite}, TCase{clInfoBk, RGB(255, 255, 225)}, TCase{clScrollBar, RGB(200, 200, 200)},
+        TCase{clBackground, clBlack}, TCase{0x80000002, clBlack}, TCase{RGB(1, 2, 3), RGB(1, 2, 3)},
+        TCase{clWhite, clWhite}})
     EXPECT_EQ(ColorToRGB(c.In), c.Out) << std::hex << c.In;
 }
 

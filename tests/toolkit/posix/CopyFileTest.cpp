@@ -12,29 +12,27 @@ namespace fs = std::filesystem;
 namespace {
 
 class CopyFile : public ::testing::Test {
-protected:
-    ScratchFolder Scratch;
-    std::string Source = Scratch / "source";
-    std::string Destination = Scratch / "destination";
+ protected:
+  ScratchFolder Scratch;
+  std::string Source = Scratch / "source";
+  std::string Destination = Scratch / "destination";
 };
 
 struct ModeCase {
-    const char* name;
-    unsigned sourceMode;
-    unsigned copyMode;
+  const char* name;
+  unsigned sourceMode;
+  unsigned copyMode;
 };
 
-class CopyFileMode : public CopyFile, public ::testing::WithParamInterface<ModeCase> {
-};
+class CopyFileMode : public CopyFile, public ::testing::WithParamInterface<ModeCase> {};
 
-TEST_P(CopyFileMode, CopyKeepsTheProgramBitsButNeverSetIdOrWriteForOthers)
-{
-    WriteFile(Source, "#!/bin/sh\n", GetParam().sourceMode);
+TEST_P(CopyFileMode, CopyKeepsTheProgramBitsButNeverSetIdOrWriteForOthers) {
+  WriteFile(Source, "#!/bin/sh\n", GetParam().sourceMode);
 
-    ASSERT_TRUE(tk::CopyFileA(Source.c_str(), Destination.c_str(), false));
+  ASSERT_TRUE(tk::CopyFileA(Source.c_str(), Destination.c_str(), false));
 
-    EXPECT_EQ(ReadFile(Destination), "#!/bin/sh\n");
-    EXPECT_EQ(ModeOf(Destination), GetParam().copyMode);
+  EXPECT_EQ(ReadFile(Destination), "#!/bin/sh\n");
+  EXPECT_EQ(ModeOf(Destination), GetParam().copyMode);
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, CopyFileMode,
@@ -43,70 +41,64 @@ INSTANTIATE_TEST_SUITE_P(Modes, CopyFileMode,
                                            ModeCase{"SetGid2750", 02750, 0750}, ModeCase{"Open0777", 0777, 0755}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(CopyFile, OverwritesAnExistingFileUnlessAskedNotTo)
-{
-    WriteFile(Source, "new", 0755);
-    WriteFile(Destination, "old content", 0600);
+TEST_F(CopyFile, OverwritesAnExistingFileUnlessAskedNotTo) {
+  WriteFile(Source, "new", 0755);
+  WriteFile(Destination, "old content", 0600);
 
-    EXPECT_FALSE(tk::CopyFileA(Source.c_str(), Destination.c_str(), true));
-    EXPECT_EQ(ReadFile(Destination), "old content");
+  EXPECT_FALSE(tk::CopyFileA(Source.c_str(), Destination.c_str(), true));
+  EXPECT_EQ(ReadFile(Destination), "old content");
 
-    EXPECT_TRUE(tk::CopyFileA(Source.c_str(), Destination.c_str(), false));
-    EXPECT_EQ(ReadFile(Destination), "new");
-    EXPECT_EQ(ModeOf(Destination), 0755u);
+  EXPECT_TRUE(tk::CopyFileA(Source.c_str(), Destination.c_str(), false));
+  EXPECT_EQ(ReadFile(Destination), "new");
+  EXPECT_EQ(ModeOf(Destination), 0755u);
 }
 
-TEST_F(CopyFile, CopiesContentLargerThanOneBufferExactly)
-{
-    std::string content;
-    for (unsigned i = 0; i < 300000; ++i)
-        content += static_cast<char>(i * 7919u % 251);
-    WriteFile(Source, content, 0755);
+TEST_F(CopyFile, CopiesContentLargerThanOneBufferExactly) {
+  std::string content;
+  for (unsigned i = 0; i < 300000; ++i) content += static_cast<char>(i * 7919u % 251);
+  WriteFile(Source, content, 0755);
 
-    ASSERT_TRUE(tk::CopyFileA(Source.c_str(), Destination.c_str(), false));
-    EXPECT_EQ(ReadFile(Destination), content);
+  ASSERT_TRUE(tk::CopyFileA(Source.c_str(), Destination.c_str(), false));
+  EXPECT_EQ(ReadFile(Destination), content);
 }
 
-TEST_F(CopyFile, UnusableSourceFailsAndLeavesTheDestinationAlone)
-{
-    WriteFile(Destination, "earlier copy", 0755);
-    const std::string folder = Scratch / "folder";
-    MakeFolder(folder, 0755);
+TEST_F(CopyFile, UnusableSourceFailsAndLeavesTheDestinationAlone) {
+  WriteFile(Destination, "earlier copy", 0755);
+  const std::string folder = Scratch / "folder";
+  MakeFolder(folder, 0755);
 
-    EXPECT_FALSE(tk::CopyFileA((Scratch / "missing").c_str(), Destination.c_str(), false));
-    EXPECT_FALSE(tk::CopyFileA(folder.c_str(), Destination.c_str(), false));
-    EXPECT_EQ(ReadFile(Destination), "earlier copy");
+  EXPECT_FALSE(tk::CopyFileA((Scratch / "missing").c_str(), Destination.c_str(), false));
+  EXPECT_FALSE(tk::CopyFileA(folder.c_str(), Destination.c_str(), false));
+  EXPECT_EQ(ReadFile(Destination), "earlier copy");
 
-    const std::string fresh = Scratch / "fresh";
-    EXPECT_FALSE(tk::CopyFileA((Scratch / "missing").c_str(), fresh.c_str(), false));
-    EXPECT_FALSE(fs::exists(fresh));
+  const std::string fresh = Scratch / "fresh";
+  EXPECT_FALSE(tk::CopyFileA((Scratch / "missing").c_str(), fresh.c_str(), false));
+  EXPECT_FALSE(fs::exists(fresh));
 }
 
-TEST_F(CopyFile, LinkAtTheDestinationIsReplacedAndItsTargetLeftAlone)
-{
-    WriteFile(Source, "copy", 0755);
-    const std::string victim = Scratch / "victim";
-    WriteFile(victim, "left alone", 0644);
-    fs::create_symlink(victim, Destination);
+TEST_F(CopyFile, LinkAtTheDestinationIsReplacedAndItsTargetLeftAlone) {
+  WriteFile(Source, "copy", 0755);
+  const std::string victim = Scratch / "victim";
+  WriteFile(victim, "left alone", 0644);
+  fs::create_symlink(victim, Destination);
 
-    EXPECT_FALSE(tk::CopyFileA(Source.c_str(), Destination.c_str(), true));
-    EXPECT_TRUE(IsSymbolicLink(Destination));
+  EXPECT_FALSE(tk::CopyFileA(Source.c_str(), Destination.c_str(), true));
+  EXPECT_TRUE(IsSymbolicLink(Destination));
 
-    EXPECT_TRUE(tk::CopyFileA(Source.c_str(), Destination.c_str(), false));
-    EXPECT_FALSE(IsSymbolicLink(Destination));
-    EXPECT_EQ(ReadFile(Destination), "copy");
-    EXPECT_EQ(ReadFile(victim), "left alone");
-    EXPECT_EQ(ModeOf(victim), 0644u);
+  EXPECT_TRUE(tk::CopyFileA(Source.c_str(), Destination.c_str(), false));
+  EXPECT_FALSE(IsSymbolicLink(Destination));
+  EXPECT_EQ(ReadFile(Destination), "copy");
+  EXPECT_EQ(ReadFile(victim), "left alone");
+  EXPECT_EQ(ModeOf(victim), 0644u);
 }
 
-TEST_F(CopyFile, CopyOntoItselfFailsWithoutLosingTheContent)
-{
-    WriteFile(Source, "precious", 0755);
-    fs::create_hard_link(Source, Destination);
+TEST_F(CopyFile, CopyOntoItselfFailsWithoutLosingTheContent) {
+  WriteFile(Source, "precious", 0755);
+  fs::create_hard_link(Source, Destination);
 
-    EXPECT_FALSE(tk::CopyFileA(Source.c_str(), Source.c_str(), false));
-    EXPECT_FALSE(tk::CopyFileA(Source.c_str(), Destination.c_str(), false));
-    EXPECT_EQ(ReadFile(Source), "precious");
+  EXPECT_FALSE(tk::CopyFileA(Source.c_str(), Source.c_str(), false));
+  EXPECT_FALSE(tk::CopyFileA(Source.c_str(), Destination.c_str(), false));
+  EXPECT_EQ(ReadFile(Source), "precious");
 }
 
-} // namespace
+}  // namespace

@@ -19,147 +19,136 @@ using tk::testing::ElevationProbe;
 namespace {
 
 class ShellExecute : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        MakeFolder(Folder, 0755);
-        WriteFakeProgram(Program, "program", Record);
-        WriteFakeProgram(Pkexec, "pkexec", PkexecRecord);
-        tk::testing::SetElevationProbe(ElevationProbe{false, Scratch / "no-pkexec"});
-    }
+ protected:
+  void SetUp() override {
+    MakeFolder(Folder, 0755);
+    WriteFakeProgram(Program, "program", Record);
+    WriteFakeProgram(Pkexec, "pkexec", PkexecRecord);
+    tk::testing::SetElevationProbe(ElevationProbe{false, Scratch / "no-pkexec"});
+  }
 
-    std::intptr_t Start(const char* verb, const char* parameters = nullptr)
-    {
-        return tk::ShellExecuteA(0, verb, Program.c_str(), parameters, Folder.c_str(), tk::SW_SHOWNORMAL);
-    }
+  std::intptr_t Start(const char* verb, const char* parameters = nullptr) {
+    return tk::ShellExecuteA(0, verb, Program.c_str(), parameters, Folder.c_str(), tk::SW_SHOWNORMAL);
+  }
 
-    ScratchFolder Scratch;
-    CurrentFolderGuard CurrentFolder{Scratch.Path()};
-    SeamGuard Seams;
-    std::string Folder = Scratch / "work folder";
-    std::string Program = Scratch / "program";
-    std::string Record = Scratch / "program.record";
-    std::string Pkexec = Scratch / "pkexec";
-    std::string PkexecRecord = Scratch / "pkexec.record";
+  ScratchFolder Scratch;
+  CurrentFolderGuard CurrentFolder{Scratch.Path()};
+  SeamGuard Seams;
+  std::string Folder = Scratch / "work folder";
+  std::string Program = Scratch / "program";
+  std::string Record = Scratch / "program.record";
+  std::string Pkexec = Scratch / "pkexec";
+  std::string PkexecRecord = Scratch / "pkexec.record";
 };
 
 struct ElevationCase {
-    const char* name;
-    const char* verb;
-    bool isRoot;
-    bool pkexecInstalled;
-    bool throughPkexec;
+  const char* name;
+  const char* verb;
+  bool isRoot;
+  bool pkexecInstalled;
+  bool throughPkexec;
 };
 
-class ShellExecuteElevation : public ShellExecute, public ::testing::WithParamInterface<ElevationCase> {
+class ShellExecuteElevation : public ShellExecute, public ::testing::WithParamInterface<ElevationCase> {};
+
+TEST_P(ShellExecuteElevation, StartsThroughPkexecOnlyForRunasByANonRootUserWithPkexec) {
+  const ElevationCase& c = GetParam();
+  tk::testing::SetElevationProbe(ElevationProbe{c.isRoot, c.pkexecInstalled ? Pkexec : Scratch / "no-pkexec"});
+
+  EXPECT_GT(Start(c.verb), 32);
+
+  if (c.throughPkexec) {
+    const auto record = WaitForRecord(PkexecRecord);
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->arguments, std::vector<std::string>{Program});
+    EXPECT_EQ(record->folder, Folder);
+    EXPECT_FALSE(fs::exists(Record));
+  } else {
+    const auto record = WaitForRecord(Record);
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->program, Program);
+    EXPECT_EQ(record->folder, Folder);
+    EXPECT_FALSE(fs::exists(PkexecRecord));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Decisions, ShellExecuteElevation,
+                         ::testing::Values(ElevationCase{"RunasAsRoot", "runas", true, true, false},
+                                           ElevationCase{"RunasWithPkexec", "runas", false, true, true},
+                                           ElevationCase{"RunasInAnyCase", "RunAs", false, true, true},
+                                           ElevationCase{"RunasWithoutPkexec", "runas", false, false, false},
+                                           ElevationCase{"Open", "open", false, true, false},
+                                           ElevationCase{"DefaultVerb", nullptr, false, true, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct ParametersCase {
+  const char* name;
+  const char* parameters;
+  std::vector<std::string> arguments;
 };
 
-TEST_P(ShellExecuteElevation, StartsThroughPkexecOnlyForRunasByANonRootUserWithPkexec)
-{
-    const ElevationCase& c = GetParam();
-    tk::testing::SetElevationProbe(ElevationProbe{c.isRoot, c.pkexecInstalled ? Pkexec : Scratch / "no-pkexec"});
+class ShellExecuteParameters : public ShellExecute, public ::testing::WithParamInterface<ParametersCase> {};
 
-    EXPECT_GT(Start(c.verb), 32);
+TEST_P(ShellExecuteParameters, ReachTheProgramAsOneLiteralArgument) {
+  EXPECT_GT(Start("open", GetParam().parameters), 32);
 
-    if (c.throughPkexec) {
-        const auto record = WaitForRecord(PkexecRecord);
-        ASSERT_TRUE(record);
-        EXPECT_EQ(record->arguments, std::vector<std::string>{Program});
-        EXPECT_EQ(record->folder, Folder);
-        EXPECT_FALSE(fs::exists(Record));
-    } else {
-        const auto record = WaitForRecord(Record);
-        ASSERT_TRUE(record);
-        EXPECT_EQ(record->program, Program);
-        EXPECT_EQ(record->folder, Folder);
-        EXPECT_FALSE(fs::exists(PkexecRecord));
-    }
+  const auto record = WaitForRecord(Record);
+  ASSERT_TRUE(record);
+  EXPECT_EQ(record->arguments, GetParam().arguments);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Decisions, ShellExecuteElevation,
-    ::testing::Values(ElevationCase{"RunasAsRoot", "runas", true, true, false},
-                      ElevationCase{"RunasWithPkexec", "runas", false, true, true},
-                      ElevationCase{"RunasInAnyCase", "RunAs", false, true, true},
-                      ElevationCase{"RunasWithoutPkexec", "runas", false, false, false},
-                      ElevationCase{"Open", "open", false, true, false},
-                      ElevationCase{"DefaultVerb", nullptr, false, true, false}),
+    Parameters, ShellExecuteParameters,
+    ::testing::Values(ParametersCase{"None", nullptr, {}}, ParametersCase{"Empty", "", {}},
+                      ParametersCase{"ShellCharacters", "-x $HOME; `id` | 'a b'", {"-x $HOME; `id` | 'a b'"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-struct ParametersCase {
-    const char* name;
-    const char* parameters;
-    std::vector<std::string> arguments;
-};
+TEST_F(ShellExecute, WithoutFolderTheProgramStartsInTheCurrentOne) {
+  fs::current_path(Folder);
+  const std::intptr_t result = tk::ShellExecuteA(0, "open", Program.c_str(), nullptr, nullptr, tk::SW_SHOWNORMAL);
 
-class ShellExecuteParameters : public ShellExecute, public ::testing::WithParamInterface<ParametersCase> {
-};
-
-TEST_P(ShellExecuteParameters, ReachTheProgramAsOneLiteralArgument)
-{
-    EXPECT_GT(Start("open", GetParam().parameters), 32);
-
-    const auto record = WaitForRecord(Record);
-    ASSERT_TRUE(record);
-    EXPECT_EQ(record->arguments, GetParam().arguments);
+  EXPECT_GT(result, 32);
+  const auto record = WaitForRecord(Record);
+  ASSERT_TRUE(record);
+  EXPECT_EQ(record->folder, Folder);
 }
 
-INSTANTIATE_TEST_SUITE_P(Parameters, ShellExecuteParameters,
-                         ::testing::Values(ParametersCase{"None", nullptr, {}}, ParametersCase{"Empty", "", {}},
-                                           ParametersCase{"ShellCharacters", "-x $HOME; `id` | 'a b'",
-                                                          {"-x $HOME; `id` | 'a b'"}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+TEST_F(ShellExecute, ReturnsAtOnceAndLeavesNoChildBehind) {
+  Gate gate(Scratch / "gate");
+  WriteFakeProgram(Program, "held", Record, gate.Path());
 
-TEST_F(ShellExecute, WithoutFolderTheProgramStartsInTheCurrentOne)
-{
-    fs::current_path(Folder);
-    const std::intptr_t result = tk::ShellExecuteA(0, "open", Program.c_str(), nullptr, nullptr, tk::SW_SHOWNORMAL);
+  EXPECT_GT(Start("open"), 32);
 
-    EXPECT_GT(result, 32);
-    const auto record = WaitForRecord(Record);
-    ASSERT_TRUE(record);
-    EXPECT_EQ(record->folder, Folder);
-}
-
-TEST_F(ShellExecute, ReturnsAtOnceAndLeavesNoChildBehind)
-{
-    Gate gate(Scratch / "gate");
-    WriteFakeProgram(Program, "held", Record, gate.Path());
-
-    EXPECT_GT(Start("open"), 32);
-
-    EXPECT_FALSE(fs::exists(Record)) << "returned only after the program had finished";
-    EXPECT_EQ(waitpid(-1, nullptr, WNOHANG), -1);
-    EXPECT_EQ(errno, ECHILD);
-    gate.Release();
-    EXPECT_TRUE(WaitForRecord(Record));
+  EXPECT_FALSE(fs::exists(Record)) << "returned only after the program had finished";
+  EXPECT_EQ(waitpid(-1, nullptr, WNOHANG), -1);
+  EXPECT_EQ(errno, ECHILD);
+  gate.Release();
+  EXPECT_TRUE(WaitForRecord(Record));
 }
 
 struct FailureCase {
-    const char* name;
-    const char* verb;
-    const char* file; // in the scratch folder, which is the current folder
-    bool fileGivenRelative;
-    const char* directory;
-    std::intptr_t error;
+  const char* name;
+  const char* verb;
+  const char* file;  // in the scratch folder, which is the current folder
+  bool fileGivenRelative;
+  const char* directory;
+  std::intptr_t error;
 };
 
-class ShellExecuteFailure : public ShellExecute, public ::testing::WithParamInterface<FailureCase> {
-};
+class ShellExecuteFailure : public ShellExecute, public ::testing::WithParamInterface<FailureCase> {};
 
-TEST_P(ShellExecuteFailure, ReportsTheErrorAndStartsNothing)
-{
-    const FailureCase& c = GetParam();
-    WriteFile(Scratch / "data", "#!/bin/sh\ntouch '" + Record + "'\n", 0644);
-    const std::string file = c.fileGivenRelative ? std::string(c.file) : Scratch / c.file;
-    const std::string directory = Scratch / c.directory;
-    StartWatch watch;
+TEST_P(ShellExecuteFailure, ReportsTheErrorAndStartsNothing) {
+  const FailureCase& c = GetParam();
+  WriteFile(Scratch / "data", "#!/bin/sh\ntouch '" + Record + "'\n", 0644);
+  const std::string file = c.fileGivenRelative ? std::string(c.file) : Scratch / c.file;
+  const std::string directory = Scratch / c.directory;
+  StartWatch watch;
 
-    const std::intptr_t result =
-        tk::ShellExecuteA(0, c.verb, file.c_str(), nullptr, directory.c_str(), tk::SW_SHOWNORMAL);
+  const std::intptr_t result =
+      tk::ShellExecuteA(0, c.verb, file.c_str(), nullptr, directory.c_str(), tk::SW_SHOWNORMAL);
 
-    EXPECT_EQ(result, c.error);
-    EXPECT_TRUE(watch.NothingStarted(Record));
+  EXPECT_EQ(result, c.error);
+  EXPECT_TRUE(watch.NothingStarted(Record));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -171,4 +160,4 @@ INSTANTIATE_TEST_SUITE_P(
                       FailureCase{"NotAProgram", "open", "data", false, "work folder", tk::SE_ERR_ACCESSDENIED}),
     [](const auto& info) { return std::string(info.param.name); });
 
-} // namespace
+}  // namespace

@@ -16,123 +16,111 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string Answer()
-{
-    char buffer[4096];
-    const unsigned length = tk::GetTempPathA(sizeof buffer, buffer);
-    return std::string(buffer, length);
+std::string Answer() {
+  char buffer[4096];
+  const unsigned length = tk::GetTempPathA(sizeof buffer, buffer);
+  return std::string(buffer, length);
 }
 
 class TempPath : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        MakeFolder(TempBase, 0755);
-        SetVariable("XDG_RUNTIME_DIR", std::nullopt);
-        SetVariable("TMPDIR", TempBase);
-    }
+ protected:
+  void SetUp() override {
+    MakeFolder(TempBase, 0755);
+    SetVariable("XDG_RUNTIME_DIR", std::nullopt);
+    SetVariable("TMPDIR", TempBase);
+  }
 
-    std::string OwnFolder() const { return TempBase + "/lumet-s4-setup-" + std::to_string(geteuid()); }
+  std::string OwnFolder() const { return TempBase + "/lumet-s4-setup-" + std::to_string(geteuid()); }
 
-    ScratchFolder Scratch;
-    EnvironmentGuard Environment;
-    std::string TempBase = Scratch / "tmp";
+  ScratchFolder Scratch;
+  EnvironmentGuard Environment;
+  std::string TempBase = Scratch / "tmp";
 };
 
-TEST_F(TempPath, CreatesTheUsersOwnFolderWithMode0700)
-{
-    const mode_t previousMask = umask(0);
-    const std::string answer = Answer();
-    umask(previousMask);
+TEST_F(TempPath, CreatesTheUsersOwnFolderWithMode0700) {
+  const mode_t previousMask = umask(0);
+  const std::string answer = Answer();
+  umask(previousMask);
 
-    EXPECT_EQ(answer, OwnFolder() + "/");
-    struct stat info {};
-    ASSERT_EQ(lstat(OwnFolder().c_str(), &info), 0);
-    EXPECT_TRUE(S_ISDIR(info.st_mode));
-    EXPECT_EQ(info.st_mode & 07777, 0700u);
-    EXPECT_EQ(info.st_uid, geteuid());
-    EXPECT_EQ(Answer(), answer) << "the folder made earlier is used again";
+  EXPECT_EQ(answer, OwnFolder() + "/");
+  struct stat info {};
+  ASSERT_EQ(lstat(OwnFolder().c_str(), &info), 0);
+  EXPECT_TRUE(S_ISDIR(info.st_mode));
+  EXPECT_EQ(info.st_mode & 07777, 0700u);
+  EXPECT_EQ(info.st_uid, geteuid());
+  EXPECT_EQ(Answer(), answer) << "the folder made earlier is used again";
 }
 
-TEST_F(TempPath, UnsetEmptyOrRelativeTmpdirMeansTmp)
-{
-    const std::string expected = "/tmp/lumet-s4-setup-" + std::to_string(geteuid()) + "/";
-    for (const auto& value : {std::optional<std::string>(), std::optional<std::string>(""),
-                              std::optional<std::string>("relative/tmp")}) {
-        SetVariable("TMPDIR", value);
-        EXPECT_EQ(Answer(), expected) << "TMPDIR=" << value.value_or("(unset)");
-    }
+TEST_F(TempPath, UnsetEmptyOrRelativeTmpdirMeansTmp) {
+  const std::string expected = "/tmp/lumet-s4-setup-" + std::to_string(geteuid()) + "/";
+  for (const auto& value :
+       {std::optional<std::string>(), std::optional<std::string>(""), std::optional<std::string>("relative/tmp")}) {
+    SetVariable("TMPDIR", value);
+    EXPECT_EQ(Answer(), expected) << "TMPDIR=" << value.value_or("(unset)");
+  }
 }
 
 struct RefusedFolderCase {
-    const char* name;
-    // Puts something at the own folder's path; false when this user cannot.
-    std::function<bool(const std::string& folder, const ScratchFolder& scratch)> plant;
+  const char* name;
+  // Puts something at the own folder's path; false when this user cannot.
+  std::function<bool(const std::string& folder, const ScratchFolder& scratch)> plant;
 };
 
-class TempPathRefused : public TempPath, public ::testing::WithParamInterface<RefusedFolderCase> {
-};
+class TempPathRefused : public TempPath, public ::testing::WithParamInterface<RefusedFolderCase> {};
 
-TEST_P(TempPathRefused, AnswersNoFolder)
-{
-    if (!GetParam().plant(OwnFolder(), Scratch))
-        GTEST_SKIP() << "only root can give a folder to another user";
+TEST_P(TempPathRefused, AnswersNoFolder) {
+  if (!GetParam().plant(OwnFolder(), Scratch)) GTEST_SKIP() << "only root can give a folder to another user";
 
-    EXPECT_EQ(tk::GetTempPathA(0, nullptr), 0u);
-    char buffer[260];
-    EXPECT_EQ(tk::GetTempPathA(sizeof buffer, buffer), 0u);
+  EXPECT_EQ(tk::GetTempPathA(0, nullptr), 0u);
+  char buffer[260];
+  EXPECT_EQ(tk::GetTempPathA(sizeof buffer, buffer), 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Plants, TempPathRefused,
-    ::testing::Values(
-        RefusedFolderCase{"LinkToPrivateFolder",
-                          [](const std::string& folder, const ScratchFolder& scratch) {
-                              MakeFolder(scratch / "target", 0700);
-                              fs::create_directory_symlink(scratch / "target", folder);
-                              return true;
-                          }},
-        RefusedFolderCase{"OwnedByAnotherUser",
-                          [](const std::string& folder, const ScratchFolder&) {
-                              MakeFolder(folder, 0700);
-                              return GiveToAnotherUser(folder);
-                          }},
-        RefusedFolderCase{"OpenToOthers",
-                          [](const std::string& folder, const ScratchFolder&) {
-                              MakeFolder(folder, 0755);
-                              return true;
-                          }},
-        RefusedFolderCase{"RegularFile",
-                          [](const std::string& folder, const ScratchFolder&) {
-                              WriteFile(folder, "", 0700);
-                              return true;
-                          }}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Plants, TempPathRefused,
+                         ::testing::Values(RefusedFolderCase{"LinkToPrivateFolder",
+                                                             [](const std::string& folder,
+                                                                const ScratchFolder& scratch) {
+                                                               MakeFolder(scratch / "target", 0700);
+                                                               fs::create_directory_symlink(scratch / "target", folder);
+                                                               return true;
+                                                             }},
+                                           RefusedFolderCase{"OwnedByAnotherUser",
+                                                             [](const std::string& folder, const ScratchFolder&) {
+                                                               MakeFolder(folder, 0700);
+                                                               return GiveToAnotherUser(folder);
+                                                             }},
+                                           RefusedFolderCase{"OpenToOthers",
+                                                             [](const std::string& folder, const ScratchFolder&) {
+                                                               MakeFolder(folder, 0755);
+                                                               return true;
+                                                             }},
+                                           RefusedFolderCase{"RegularFile",
+                                                             [](const std::string& folder, const ScratchFolder&) {
+                                                               WriteFile(folder, "", 0700);
+                                                               return true;
+                                                             }}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct RuntimeDirCase {
-    const char* name;
-    // Makes the candidate XDG_RUNTIME_DIR and returns its value; empty when this user cannot.
-    std::function<std::string(const ScratchFolder& scratch)> make;
-    bool used;
+  const char* name;
+  // Makes the candidate XDG_RUNTIME_DIR and returns its value; empty when this user cannot.
+  std::function<std::string(const ScratchFolder& scratch)> make;
+  bool used;
 };
 
-class TempPathRuntimeDir : public TempPath, public ::testing::WithParamInterface<RuntimeDirCase> {
-};
+class TempPathRuntimeDir : public TempPath, public ::testing::WithParamInterface<RuntimeDirCase> {};
 
-TEST_P(TempPathRuntimeDir, IsUsedOnlyWhenNobodyElseCanWriteToIt)
-{
-    const std::string runtimeDir = GetParam().make(Scratch);
-    if (runtimeDir.empty())
-        GTEST_SKIP() << "no folder of another user can be had here";
-    SetVariable("XDG_RUNTIME_DIR", runtimeDir);
+TEST_P(TempPathRuntimeDir, IsUsedOnlyWhenNobodyElseCanWriteToIt) {
+  const std::string runtimeDir = GetParam().make(Scratch);
+  if (runtimeDir.empty()) GTEST_SKIP() << "no folder of another user can be had here";
+  SetVariable("XDG_RUNTIME_DIR", runtimeDir);
 
-    EXPECT_EQ(Answer(), GetParam().used ? runtimeDir + "/" : OwnFolder() + "/");
+  EXPECT_EQ(Answer(), GetParam().used ? runtimeDir + "/" : OwnFolder() + "/");
 }
 
-std::string RuntimeFolder(const ScratchFolder& scratch, unsigned mode)
-{
-    MakeFolder(scratch / "run", mode);
-    return scratch / "run";
+std::string RuntimeFolder(const ScratchFolder& scratch, unsigned mode) {
+  MakeFolder(scratch / "run", mode);
+  return scratch / "run";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -145,21 +133,20 @@ INSTANTIATE_TEST_SUITE_P(
         RuntimeDirCase{"Sticky1777", [](const ScratchFolder& s) { return RuntimeFolder(s, 01777); }, false},
         RuntimeDirCase{"LinkToPrivateFolder",
                        [](const ScratchFolder& s) {
-                           RuntimeFolder(s, 0700);
-                           fs::create_directory_symlink(s / "run", s / "link");
-                           return s / "link";
+                         RuntimeFolder(s, 0700);
+                         fs::create_directory_symlink(s / "run", s / "link");
+                         return s / "link";
                        },
                        false},
         // Without root, the root folder is one that belongs to somebody else and is closed to others.
         RuntimeDirCase{"OwnedByAnotherUser",
                        [](const ScratchFolder& s) {
-                           const std::string folder = RuntimeFolder(s, 0700);
-                           if (GiveToAnotherUser(folder))
-                               return folder;
-                           struct stat root {};
-                           const bool rootIsForeign = lstat("/", &root) == 0 && root.st_uid != geteuid()
-                                                   && (root.st_mode & (S_IWGRP | S_IWOTH)) == 0;
-                           return rootIsForeign ? std::string("/") : std::string();
+                         const std::string folder = RuntimeFolder(s, 0700);
+                         if (GiveToAnotherUser(folder)) return folder;
+                         struct stat root {};
+                         const bool rootIsForeign = lstat("/", &root) == 0 && root.st_uid != geteuid() &&
+                                                    (root.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+                         return rootIsForeign ? std::string("/") : std::string();
                        },
                        false},
         RuntimeDirCase{"Missing", [](const ScratchFolder& s) { return s / "missing"; }, false},
@@ -167,34 +154,32 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 // The delimiter is added once, whatever the variable ends with.
-TEST_F(TempPath, FolderEndsInExactlyOneDelimiter)
-{
-    const std::string runtimeDir = Scratch / "run";
-    MakeFolder(runtimeDir, 0700);
-    for (const std::string& value : {runtimeDir, runtimeDir + "/", runtimeDir + "//"}) {
-        SetVariable("XDG_RUNTIME_DIR", value);
-        EXPECT_EQ(TempFolderPath(), runtimeDir + "/") << "XDG_RUNTIME_DIR=" << value;
-    }
-    SetVariable("XDG_RUNTIME_DIR", std::nullopt);
-    SetVariable("TMPDIR", TempBase + "/");
-    EXPECT_EQ(TempFolderPath(), OwnFolder() + "/");
+TEST_F(TempPath, FolderEndsInExactlyOneDelimiter) {
+  const std::string runtimeDir = Scratch / "run";
+  MakeFolder(runtimeDir, 0700);
+  for (const std::string& value : {runtimeDir, runtimeDir + "/", runtimeDir + "//"}) {
+    SetVariable("XDG_RUNTIME_DIR", value);
+    EXPECT_EQ(TempFolderPath(), runtimeDir + "/") << "XDG_RUNTIME_DIR=" << value;
+  }
+  SetVariable("XDG_RUNTIME_DIR", std::nullopt);
+  SetVariable("TMPDIR", TempBase + "/");
+  EXPECT_EQ(TempFolderPath(), OwnFolder() + "/");
 }
 
-TEST_F(TempPath, SmallBufferGetsTheSizeNeededAndStaysUnwritten)
-{
-    const std::string answer = Answer();
-    const auto length = static_cast<unsigned>(answer.size());
-    ASSERT_GT(length, 0u);
+TEST_F(TempPath, SmallBufferGetsTheSizeNeededAndStaysUnwritten) {
+  const std::string answer = Answer();
+  const auto length = static_cast<unsigned>(answer.size());
+  ASSERT_GT(length, 0u);
 
-    std::string buffer(length + 1, 'x');
-    EXPECT_EQ(tk::GetTempPathA(length + 1, buffer.data()), length);
-    EXPECT_EQ(buffer, answer + '\0');
+  std::string buffer(length + 1, 'x');
+  EXPECT_EQ(tk::GetTempPathA(length + 1, buffer.data()), length);
+  EXPECT_EQ(buffer, answer + '\0');
 
-    std::string small(length, 'x');
-    EXPECT_EQ(tk::GetTempPathA(length, small.data()), length + 1);
-    EXPECT_EQ(small, std::string(length, 'x'));
+  std::string small(length, 'x');
+  EXPECT_EQ(tk::GetTempPathA(length, small.data()), length + 1);
+  EXPECT_EQ(small, std::string(length, 'x'));
 
-    EXPECT_EQ(tk::GetTempPathA(0, nullptr), length + 1);
+  EXPECT_EQ(tk::GetTempPathA(0, nullptr), length + 1);
 }
 
-} // namespace
+}  // namespace

@@ -9,53 +9,53 @@
 
 // A fresh folder under the system's temporary folder, removed with everything in it.
 class ScratchFolder {
-public:
-    ScratchFolder();
-    ~ScratchFolder();
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
+ public:
+  ScratchFolder();
+  ~ScratchFolder();
+  ScratchFolder(const ScratchFolder&) = delete;
+  ScratchFolder& operator=(const ScratchFolder&) = delete;
 
-    // Physical path, so it compares equal to what `pwd -P` reports.
-    const std::string& Path() const { return FPath; }
-    std::string operator/(const std::string& name) const { return FPath + "/" + name; }
+  // Physical path, so it compares equal to what `pwd -P` reports.
+  const std::string& Path() const { return FPath; }
+  std::string operator/(const std::string& name) const { return FPath + "/" + name; }
 
-private:
-    std::string FPath;
+ private:
+  std::string FPath;
 };
 
 // Restores XDG_RUNTIME_DIR and TMPDIR as they were, whatever a test set them to.
 class EnvironmentGuard {
-public:
-    EnvironmentGuard();
-    ~EnvironmentGuard();
-    EnvironmentGuard(const EnvironmentGuard&) = delete;
-    EnvironmentGuard& operator=(const EnvironmentGuard&) = delete;
+ public:
+  EnvironmentGuard();
+  ~EnvironmentGuard();
+  EnvironmentGuard(const EnvironmentGuard&) = delete;
+  EnvironmentGuard& operator=(const EnvironmentGuard&) = delete;
 
-private:
-    std::optional<std::string> FRuntimeDir;
-    std::optional<std::string> FTempDir;
+ private:
+  std::optional<std::string> FRuntimeDir;
+  std::optional<std::string> FTempDir;
 };
 
 // Works in the given folder until the test ends, so nothing a test starts writes into the
 // folder the tests were run from.
 class CurrentFolderGuard {
-public:
-    explicit CurrentFolderGuard(const std::string& folder);
-    ~CurrentFolderGuard();
-    CurrentFolderGuard(const CurrentFolderGuard&) = delete;
-    CurrentFolderGuard& operator=(const CurrentFolderGuard&) = delete;
+ public:
+  explicit CurrentFolderGuard(const std::string& folder);
+  ~CurrentFolderGuard();
+  CurrentFolderGuard(const CurrentFolderGuard&) = delete;
+  CurrentFolderGuard& operator=(const CurrentFolderGuard&) = delete;
 
-private:
-    std::string FPrevious;
+ private:
+  std::string FPrevious;
 };
 
 // Puts every test seam of the system services back to the real answer when the test ends.
 class SeamGuard {
-public:
-    SeamGuard() = default;
-    ~SeamGuard();
-    SeamGuard(const SeamGuard&) = delete;
-    SeamGuard& operator=(const SeamGuard&) = delete;
+ public:
+  SeamGuard() = default;
+  ~SeamGuard();
+  SeamGuard(const SeamGuard&) = delete;
+  SeamGuard& operator=(const SeamGuard&) = delete;
 };
 
 void SetVariable(const char* name, const std::optional<std::string>& value);
@@ -71,11 +71,11 @@ bool GiveToAnotherUser(const std::string& path);
 
 // What a fake program saw when it ran.
 struct LaunchRecord {
-    std::string marker;
-    std::vector<std::string> arguments;
-    std::string program;
-    std::string folder;
-    std::string user;
+  std::string marker;
+  std::vector<std::string> arguments;
+  std::string program;
+  std::string folder;
+  std::string user;
 };
 
 // A shell script standing in for a program: it writes a LaunchRecord to recordPath. Given a
@@ -90,18 +90,18 @@ std::optional<LaunchRecord> WaitForRecord(const std::string& recordPath,
 // reading and writing (Linux allows that on a FIFO), so the program's open never blocks and
 // its read waits for the line Release writes, whenever the program gets there.
 class Gate {
-public:
-    explicit Gate(std::string path);
-    ~Gate(); // a program still waiting goes on
-    Gate(const Gate&) = delete;
-    Gate& operator=(const Gate&) = delete;
+ public:
+  explicit Gate(std::string path);
+  ~Gate();  // a program still waiting goes on
+  Gate(const Gate&) = delete;
+  Gate& operator=(const Gate&) = delete;
 
-    const std::string& Path() const { return FPath; }
-    void Release();
+  const std::string& Path() const { return FPath; }
+  void Release();
 
-private:
-    std::string FPath;
-    int FDescriptor = -1;
+ private:
+  std::string FPath;
+  int FDescriptor = -1;
 };
 
 // Proves that nothing was started, without a fixed wait: every program started while it
@@ -109,17 +109,17 @@ private:
 // holder is gone. A fake program writes its record before it ends, so once they all have
 // ended, no record means none ran.
 class StartWatch {
-public:
-    StartWatch();
-    ~StartWatch();
-    StartWatch(const StartWatch&) = delete;
-    StartWatch& operator=(const StartWatch&) = delete;
+ public:
+  StartWatch();
+  ~StartWatch();
+  StartWatch(const StartWatch&) = delete;
+  StartWatch& operator=(const StartWatch&) = delete;
 
-    // Stops watching, waits (10 s at most) for the programs started to end, then looks for
-    // the record.
-    ::testing::AssertionResult NothingStarted(const std::string& recordPath);
+  // Stops watching, waits (10 s at most) for the programs started to end, then looks for
+  // the record.
+  ::testing::AssertionResult NothingStarted(const std::string& recordPath);
 
-private:
-    int FReader = -1;
-    int FWriter = -1;
+ private:
+  int FReader = -1;
+  int FWriter = -1;
 };
