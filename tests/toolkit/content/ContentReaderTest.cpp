@@ -151,14 +151,23 @@ end
   EXPECT_EQ(Form.LoadedOrder, (std::vector<std::string>{"A", "B", "<root>"}));
 }
 
+namespace {
+// Built by appending: GCC 12 at -O3 warns wrongly (stringop-overflow) about "N" + std::to_string(i).
+std::string NestedName(int i) {
+  std::string name = "N";
+  name += std::to_string(i);
+  return name;
+}
+}  // namespace
+
 TEST_F(ContentTest, NestingUpToTheLimitIsRead) {
   const int depth = 64;
   std::string text = "object F: TTestForm\n";
-  for (int i = 1; i < depth; ++i) text += "object N" + std::to_string(i) + ": TTestItem\n";
+  for (int i = 1; i < depth; ++i) text += "object " + NestedName(i) + ": TTestItem\n";
   for (int i = 0; i < depth; ++i) text += "end\n";
   Read(text);
   ASSERT_EQ(Form.ComponentCount(), depth - 1);
-  TTestItem* deepest = Item("N" + std::to_string(depth - 1));
+  TTestItem* deepest = Item(NestedName(depth - 1));
   ASSERT_TRUE(deepest);
-  EXPECT_EQ(deepest->ParentItem, Item("N" + std::to_string(depth - 2)));
+  EXPECT_EQ(deepest->ParentItem, Item(NestedName(depth - 2)));
 }
