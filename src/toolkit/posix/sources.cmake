@@ -4,4 +4,5 @@ list(APPEND TOOLKIT_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/Sleep.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SystemInfo.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TempPath.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TrustedPath.cpp
 )
