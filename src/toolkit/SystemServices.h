@@ -31,17 +31,19 @@ std::string ExecutableFileName();
 
 // Writes the user's private temporary folder, ending in "/", and returns its length without
 // the terminating NUL. When the buffer is too small, returns the size needed including the NUL
-// and leaves the buffer alone. Returns 0 when there is no private folder to offer.
+// and leaves the buffer alone. Returns 0 when there is no private folder to offer. No other
+// user can change the folder, nor any folder or link on its path.
 unsigned GetTempPathA(unsigned bufferLength, char* buffer) noexcept;
 
-// Copies a regular file; the copy keeps the source's permission bits, capped at 0755.
+// Copies a regular file into a fresh file that replaces the destination; the copy is made to
+// be started by the user: mode 0700.
 bool CopyFileA(const char* existingFile, const char* newFile, bool failIfExists) noexcept;
 
 void Sleep(unsigned milliseconds) noexcept;
 
 // Starts a program without a shell and without waiting for it. Verbs: null or "open" start it
-// as the user, "runas" with administrator rights. Returns a value above 32 once the program
-// runs, one of the error codes above otherwise.
+// as the user, "runas" with administrator rights, and only a file that no other user can change
+// or swap. Returns a value above 32 once the program runs, one of the error codes above otherwise.
 std::intptr_t ShellExecuteA(std::uintptr_t owner, const char* verb, const char* file, const char* parameters,
                             const char* directory, int showCommand) noexcept;
 

@@ -186,18 +186,21 @@ TEST_F(ProtocolLauncher, NonRootUserStartsTheCopyThroughPkexecWithoutArguments) 
   EXPECT_FALSE(fs::exists(Record));
 }
 
-// The private folder is refused here: a planted copy inside it must neither run nor be replaced.
-TEST_F(ProtocolLauncher, RefusedTemporaryFolderSkipsCopyAndStart) {
+// The private folder's name is taken by a link: a planted copy behind it must neither run nor
+// be replaced; the build runs from a fresh folder instead.
+TEST_F(ProtocolLauncher, RefusedTemporaryFolderIsPassedOver) {
   InstallBuilds();
   const std::string elsewhere = Scratch / "elsewhere";
   MakeFolder(elsewhere, 0700);
   WriteFakeProgram(elsewhere + "/Protocol.exe", "planted", Record);
   fs::create_directory_symlink(elsewhere, PrivateFolder());
-  StartWatch watch;
 
   LaunchProtocolUtility();
 
-  EXPECT_TRUE(watch.NothingStarted(Record));
+  const auto record = WaitForRecord(Record);
+  ASSERT_TRUE(record);
+  EXPECT_EQ(record->marker, "64");
+  EXPECT_EQ(record->program.rfind(PrivateFolder() + "-", 0), 0u) << record->program;
   EXPECT_NE(ReadFile(elsewhere + "/Protocol.exe").find("planted"), std::string::npos);
 }
 

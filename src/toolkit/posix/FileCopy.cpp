@@ -1,13 +1,19 @@
-// Implemented: CopyFileA for regular files: overwrites or fails when asked to; never writes
-//   through a symbolic link at the destination (the link itself is replaced); the copy gets the
-//   source's permission bits capped at 0755, so it stays executable but never set-id.
-// Missing: owners, times and extended attributes are not copied; a destination that is busy
-//   (a running program) makes the copy fail and is left as it was.
+// Implemented: CopyFileA for regular files: overwrites or fails when asked to. The copy is
+//   written to a fresh file of its own in the destination's folder (held open while copying)
+//   and renamed over the destination once complete, so nothing already at the destination (a
+//   link of either kind, a FIFO, another user's file) is ever opened or written through. A
+//   source that is not a regular file is refused without waiting on it. The copy is made to
+//   be started: mode 0700 whatever the source's bits, never set-id, never open to others.
+// Missing: owners, times and extended attributes are not copied; a file system without
+//   RENAME_NOREPLACE cannot make a copy that must not overwrite (failIfExists).
 #include "toolkit/SystemServices.h"
 
 #include "toolkit/posix/FileDescriptor.h"
 
 #include <cerrno>
+#include <cstdio>
+#include <random>
+#include <string>
 #include <vector>
 
 #include <fcntl.h>
@@ -20,20 +26,48 @@ namespace {
 
 using posix::FileDescriptor;
 
-// Copying a file onto itself would truncate it before reading a byte.
-bool IsSameFile(const char* path, const struct stat& other) {
-  struct stat info {};
-  return lstat(path, &info) == 0 && info.st_dev == other.st_dev && info.st_ino == other.st_ino;
+constexpr mode_t CopyMode = 0700;
+
+// The destination's folder and its own name; an empty name when the path names no file.
+struct Destination {
+  std::string folder;
+  std::string name;
+};
+
+Destination SplitDestination(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  Destination destination{slash == std::string::npos ? "." : path.substr(0, slash == 0 ? 1 : slash),
+                          slash == std::string::npos ? path : path.substr(slash + 1)};
+  if (destination.name == "." || destination.name == "..") destination.name.clear();
+  return destination;
 }
 
-int OpenDestination(const char* path, bool failIfExists) {
-  // Created private and unexecutable; the final mode is set once the content is complete.
-  const int flags = O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC | (failIfExists ? O_EXCL : O_TRUNC);
-  const int fd = open(path, flags, 0600);
-  if (fd >= 0 || errno != ELOOP || failIfExists) return fd;
-  // A symbolic link stands where the copy goes: replace the link, leave its target alone.
-  if (unlink(path) != 0) return -1;
-  return open(path, flags | O_EXCL, 0600);
+// O_NONBLOCK keeps a FIFO from blocking the open; it changes nothing for a regular file.
+FileDescriptor OpenRegularSource(const char* path, struct stat& info) {
+  FileDescriptor source(open(path, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  if (!source.IsOpen() || fstat(source.Get(), &info) != 0 || !S_ISREG(info.st_mode)) return FileDescriptor();
+  return source;
+}
+
+// Copying a file onto itself is refused, as a copy onto an open file would be.
+bool IsSameFile(int folder, const std::string& name, const struct stat& other) {
+  struct stat info {};
+  return fstatat(folder, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0 && info.st_dev == other.st_dev &&
+         info.st_ino == other.st_ino;
+}
+
+// A new file under a name nobody has used; created private and unexecutable, so a copy that
+// stops halfway can never be started.
+FileDescriptor CreateFreshFile(int folder, const std::string& name, std::string& freshName) {
+  std::random_device randomSource;
+  for (int attempt = 0; attempt < 16; ++attempt) {
+    char suffix[16];
+    std::snprintf(suffix, sizeof suffix, ".%08x", static_cast<unsigned>(randomSource()));
+    freshName = "." + name + suffix;
+    FileDescriptor file(openat(folder, freshName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+    if (file.IsOpen() || errno != EEXIST) return file;
+  }
+  return FileDescriptor();
 }
 
 bool WriteAll(int fd, const char* data, size_t size) {
@@ -58,18 +92,29 @@ bool CopyContent(int from, int to) {
   }
 }
 
+bool MoveIntoPlace(int folder, const std::string& freshName, const std::string& name, bool failIfExists) {
+  return renameat2(folder, freshName.c_str(), folder, name.c_str(), failIfExists ? RENAME_NOREPLACE : 0) == 0;
+}
+
 }  // namespace
 
 bool CopyFileA(const char* existingFile, const char* newFile, bool failIfExists) noexcept {
   try {
     if (existingFile == nullptr || newFile == nullptr) return false;
-    const FileDescriptor source(open(existingFile, O_RDONLY | O_CLOEXEC));
     struct stat sourceInfo {};
-    if (!source.IsOpen() || fstat(source.Get(), &sourceInfo) != 0 || !S_ISREG(sourceInfo.st_mode)) return false;
-    if (IsSameFile(newFile, sourceInfo)) return false;
-    const FileDescriptor destination(OpenDestination(newFile, failIfExists));
-    return destination.IsOpen() && CopyContent(source.Get(), destination.Get()) &&
-           fchmod(destination.Get(), sourceInfo.st_mode & 0755) == 0;
+    const FileDescriptor source = OpenRegularSource(existingFile, sourceInfo);
+    const Destination destination = SplitDestination(newFile);
+    if (!source.IsOpen() || destination.name.empty()) return false;
+    const FileDescriptor folder(open(destination.folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    if (!folder.IsOpen() || IsSameFile(folder.Get(), destination.name, sourceInfo)) return false;
+    std::string freshName;
+    FileDescriptor copy = CreateFreshFile(folder.Get(), destination.name, freshName);
+    if (!copy.IsOpen()) return false;
+    const bool complete = CopyContent(source.Get(), copy.Get()) && fchmod(copy.Get(), CopyMode) == 0;
+    copy.Close();
+    if (complete && MoveIntoPlace(folder.Get(), freshName, destination.name, failIfExists)) return true;
+    unlinkat(folder.Get(), freshName.c_str(), 0);
+    return false;
   } catch (...) {
     return false;
   }

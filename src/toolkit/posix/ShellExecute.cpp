@@ -1,7 +1,10 @@
 // Implemented: ShellExecuteA for programs: verbs null/"open" (start as the user) and "runas"
 //   (through pkexec at its fixed system path when the user is not root and it is installed,
 //   else directly); no shell is involved, the working folder is set, the parameters are one
-//   argument; returns once the program runs, never waits for it and leaves no zombie.
+//   argument; returns once the program runs, never waits for it and leaves no zombie. "runas"
+//   starts only a program that nobody but the user and root can change or swap through a
+//   folder or link on its path (SE_ERR_ACCESSDENIED otherwise): pkexec and exec take a path,
+//   which is looked up again when the program starts, so the path itself must be safe.
 // Missing: file associations and other verbs (SE_ERR_NOASSOC); relative file names, which
 //   would be searched for (SE_ERR_FNF); splitting of the parameters into several arguments;
 //   the owner window and the show command; pkexec itself picks the elevated program's
@@ -11,6 +14,7 @@
 #include "toolkit/SystemServicesTesting.h"
 
 #include "toolkit/posix/FileDescriptor.h"
+#include "toolkit/posix/TrustedPath.h"
 
 #include <cerrno>
 #include <optional>
@@ -20,6 +24,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -37,6 +42,12 @@ std::optional<testing::ElevationProbe> elevationProbeOverride;
 testing::ElevationProbe CurrentElevation() {
   if (elevationProbeOverride) return *elevationProbeOverride;
   return {geteuid() == 0, "/usr/bin/pkexec"};
+}
+
+bool OnlyUserOrRootCanSwap(const char* file) {
+  const FileDescriptor program = posix::OpenTrustedPath(file, posix::FinalLink::Follow);
+  struct stat info {};
+  return program.IsOpen() && fstat(program.Get(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
 std::vector<std::string> CommandLine(bool elevate, const char* file, const char* parameters) {
@@ -133,6 +144,7 @@ std::intptr_t ShellExecuteA(std::uintptr_t, const char* verb, const char* file, 
     // Only an absolute name is run, so no search path or folder decides which file it is,
     // and pkexec gets the same file as a direct start would.
     if (file == nullptr || file[0] != '/' || access(file, F_OK) != 0) return SE_ERR_FNF;
+    if (elevate && !OnlyUserOrRootCanSwap(file)) return SE_ERR_ACCESSDENIED;
     const char* folder = directory != nullptr && directory[0] != '\0' ? directory : nullptr;
     return StartDetached(CommandLine(elevate, file, parameters), folder);
   } catch (...) {

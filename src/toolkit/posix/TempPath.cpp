@@ -1,9 +1,18 @@
 // Implemented: GetTempPathA answering the user's PRIVATE temporary folder: $XDG_RUNTIME_DIR when
 //   it is a real directory of the user that nobody else can write to, else the folder
-//   lumet-s4-setup-<uid> under $TMPDIR (or /tmp), created with mode 0700 and checked before use.
-// Missing: a shared temporary folder is never answered; a private folder that fails the check
-//   is neither repaired nor replaced (the answer is then 0).
+//   lumet-s4-setup-<uid> under $TMPDIR (or /tmp). Every folder and link on the way must be one
+//   that only the user or root can change (sticky folders such as /tmp included), so no other
+//   user can swap the answer away once it is given. The own folder gets mode 0700 whatever the
+//   umask; one of the user's with another mode that others cannot write to is set back to 0700;
+//   one that somebody else took first, or that others may write to, is passed over for a fresh
+//   folder made by mkdtemp next to it.
+// Missing: a shared temporary folder is never answered, and a $TMPDIR that fails the check gets
+//   no folder at all (the answer is 0); fresh folders made because the usual one was taken are
+//   left to the system's cleaning of its temporary folder.
 #include "toolkit/SystemServices.h"
+
+#include "toolkit/posix/FileDescriptor.h"
+#include "toolkit/posix/TrustedPath.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -11,6 +20,7 @@
 #include <optional>
 #include <string>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -18,41 +28,66 @@ namespace tk {
 
 namespace {
 
+using posix::FileDescriptor;
+using posix::FinalLink;
+
+constexpr mode_t WritableByOthers = S_IWGRP | S_IWOTH;
+
 // Relative values are ignored, as the base directory convention asks.
 std::optional<std::string> AbsolutePathVariable(const char* name) {
   const char* value = std::getenv(name);
   if (value == nullptr || value[0] != '/') return std::nullopt;
-  return std::string(value);
+  return posix::WithoutDotsAndRepeatedSlashes(value);
 }
 
-// lstat on a path with a trailing "/" would follow a symbolic link; the check must see the link.
-std::string WithoutTrailingSlashes(std::string path) {
-  while (path.size() > 1 && path.back() == '/') path.pop_back();
-  return path;
+bool IsUsersFolder(const FileDescriptor& folder, struct stat& info) {
+  return folder.IsOpen() && fstat(folder.Get(), &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == geteuid();
 }
 
-enum class ModeRule { NotWritableByOthers, Exactly0700 };
-
-bool IsPrivateFolder(const std::string& path, ModeRule rule) {
+bool IsPrivateRuntimeFolder(const std::string& path) {
   struct stat info {};
-  if (lstat(path.c_str(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != geteuid()) return false;
-  if (rule == ModeRule::Exactly0700) return (info.st_mode & 07777) == 0700;
-  return (info.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+  return IsUsersFolder(posix::OpenTrustedPath(path, FinalLink::Refuse), info) && (info.st_mode & WritableByOthers) == 0;
+}
+
+// fchmod refuses an O_PATH descriptor; its /proc entry reaches exactly the folder checked.
+bool SetPrivateMode(const FileDescriptor& folder) {
+  const std::string self = "/proc/self/fd/" + std::to_string(folder.Get());
+  return chmod(self.c_str(), 0700) == 0;
+}
+
+// A folder of the user's that others cannot write to gets mode 0700 back (a umask of 0277
+// creates it 0500, which would lock the user out of it); anything else is not used.
+bool MakePrivate(int base, const std::string& name) {
+  const FileDescriptor folder(openat(base, name.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+  struct stat info {};
+  if (!IsUsersFolder(folder, info) || (info.st_mode & WritableByOthers) != 0) return false;
+  return (info.st_mode & 07777) == 0700 || SetPrivateMode(folder);
+}
+
+std::string FreshFolder(const std::string& prefix) {
+  std::string path = prefix + "XXXXXX";
+  if (mkdtemp(path.data()) == nullptr) return {};
+  const FileDescriptor folder(open(path.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+  return folder.IsOpen() && SetPrivateMode(folder) ? path : std::string();
 }
 
 std::string OwnFolderUnder(const std::string& base) {
-  const std::string folder = (base == "/" ? base : base + "/") + "lumet-s4-setup-" + std::to_string(geteuid());
-  if (mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) return {};
-  // An existing entry may be anyone's (the base is usually shared): it must prove itself.
-  return IsPrivateFolder(folder, ModeRule::Exactly0700) ? folder : std::string();
+  const FileDescriptor baseFolder = posix::OpenTrustedPath(base, FinalLink::Follow);
+  struct stat info {};
+  if (!baseFolder.IsOpen() || fstat(baseFolder.Get(), &info) != 0 || !S_ISDIR(info.st_mode)) return {};
+  const std::string name = "lumet-s4-setup-" + std::to_string(geteuid());
+  const std::string path = (base == "/" ? base : base + "/") + name;
+  if (mkdirat(baseFolder.Get(), name.c_str(), 0700) != 0 && errno != EEXIST) return {};
+  if (MakePrivate(baseFolder.Get(), name)) return path;
+  // Somebody else holds the name (the base is usually shared): never use what they made.
+  return FreshFolder(path + "-");
 }
 
 std::string PrivateTempFolder() {
   if (const auto runtime = AbsolutePathVariable("XDG_RUNTIME_DIR")) {
-    const std::string folder = WithoutTrailingSlashes(*runtime);
-    if (IsPrivateFolder(folder, ModeRule::NotWritableByOthers)) return folder;
+    if (IsPrivateRuntimeFolder(*runtime)) return *runtime;
   }
-  return OwnFolderUnder(WithoutTrailingSlashes(AbsolutePathVariable("TMPDIR").value_or("/tmp")));
+  return OwnFolderUnder(AbsolutePathVariable("TMPDIR").value_or("/tmp"));
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 // JPEG decoding with libjpeg-turbo.
 // Implemented: baseline and progressive files in YCbCr, RGB or grey, decoded straight into
 //   BGRX rows; every libjpeg error and warning becomes an Exception carrying libjpeg's text;
-//   a size limit checked before any pixel memory is taken.
+//   limits on the sides and the pixel count checked before any pixel memory is taken, and on
+//   the number of scans checked as each one starts, so a forged file costs neither much time
+//   nor much memory.
 // Missing: CMYK and YCCK files are refused; ICC profiles and EXIF orientation are ignored.
 
 #include "toolkit/qt/JpegDecoder.h"
@@ -34,6 +36,7 @@ struct TErrorManager {
 // back to it skips no destructor and finds no clobbered local.
 struct TJpegJob {
   TErrorManager Errors;
+  jpeg_progress_mgr Progress;
   jpeg_decompress_struct Info;
   const std::uint8_t* Data;
   std::size_t Size;
@@ -51,6 +54,16 @@ struct TJpegJob {
 // makes up the missing pixels); we refuse such a picture. Higher levels are traces.
 void FailOnWarning(j_common_ptr info, int level) {
   if (level < 0) FailOnError(info);
+}
+
+// libjpeg reports progress before each row of blocks it reads, also while it takes in the
+// scans of a progressive file.
+void LimitScans(j_common_ptr common) {
+  const int scans = reinterpret_cast<j_decompress_ptr>(common)->input_scan_number;
+  if (scans <= MaxJpegScans) return;
+  auto* errors = reinterpret_cast<TErrorManager*>(common->err);
+  std::snprintf(errors->Message, sizeof errors->Message, "more than the limit of %d scans", MaxJpegScans);
+  std::longjmp(errors->Jump, 1);
 }
 
 bool Refuse(TJpegJob* job, const std::string& message) {
@@ -72,6 +85,8 @@ bool RunDecoder(TJpegJob* job) {
   }
   jpeg_create_decompress(info);
   info->mem->max_memory_to_use = MaxDecoderMemory;
+  job->Progress.progress_monitor = LimitScans;
+  info->progress = &job->Progress;
   jpeg_mem_src(info, job->Data, static_cast<unsigned long>(job->Size));
   jpeg_read_header(info, TRUE);
   if (info->jpeg_color_space == JCS_CMYK || info->jpeg_color_space == JCS_YCCK)
@@ -79,6 +94,9 @@ bool RunDecoder(TJpegJob* job) {
   if (info->image_width > unsigned(MaxJpegSide) || info->image_height > unsigned(MaxJpegSide))
     return Refuse(job, std::to_string(info->image_width) + " x " + std::to_string(info->image_height) +
                            " pixels is larger than the limit of " + std::to_string(MaxJpegSide) + " per side");
+  if (static_cast<long long>(info->image_width) * info->image_height > MaxJpegPixels)
+    return Refuse(job, std::to_string(info->image_width) + " x " + std::to_string(info->image_height) +
+                           " pixels is more than the limit of " + std::to_string(MaxJpegPixels) + " pixels");
   info->out_color_space = JCS_EXT_BGRX;
   jpeg_start_decompress(info);
   *job->Output = QImage(int(info->output_width), int(info->output_height), QImage::Format_RGB32);

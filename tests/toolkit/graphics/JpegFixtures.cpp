@@ -29,6 +29,7 @@ struct TEncodeJob {
   int Height;
   int Components;
   bool Progressive;
+  std::vector<jpeg_scan_info> Scans;
   unsigned char* Output;
   unsigned long OutputSize;
 };
@@ -58,7 +59,12 @@ bool RunEncoder(TEncodeJob* job) {
     info->comp_info[c].h_samp_factor = 1;
     info->comp_info[c].v_samp_factor = 1;
   }
-  if (job->Progressive) jpeg_simple_progression(info);
+  if (!job->Scans.empty()) {
+    info->scan_info = job->Scans.data();
+    info->num_scans = int(job->Scans.size());
+  } else if (job->Progressive) {
+    jpeg_simple_progression(info);
+  }
   jpeg_start_compress(info, TRUE);
   while (info->next_scanline < info->image_height) {
     JSAMPROW row = const_cast<JSAMPROW>(job->Samples + std::size_t(info->next_scanline) * job->Width * job->Components);
@@ -84,6 +90,16 @@ std::vector<std::uint8_t> EncodeJpeg(const TJpegRecipe& recipe) {
   job.Height = recipe.Height;
   job.Components = recipe.Components;
   job.Progressive = recipe.Progressive;
+  for (const TJpegScan& scan : recipe.Scans) {
+    jpeg_scan_info info{};
+    info.comps_in_scan = scan.Component < 0 ? recipe.Components : 1;
+    for (int c = 0; c < info.comps_in_scan; ++c) info.component_index[c] = scan.Component < 0 ? c : scan.Component;
+    info.Ss = scan.Ss;
+    info.Se = scan.Se;
+    info.Ah = scan.Ah;
+    info.Al = scan.Al;
+    job.Scans.push_back(info);
+  }
   const bool ok = RunEncoder(&job);
   std::vector<std::uint8_t> file;
   if (ok) file.assign(job.Output, job.Output + job.OutputSize);

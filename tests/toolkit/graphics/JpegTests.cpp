@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cctype>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -272,6 +273,64 @@ TEST(JpegCorrupt, GarbageAndImpossibleHeadersAreErrors) {
   ExpectRefused(WithSize(file, 20000, 16), "larger than the limit of 16384", "20000 pixels wide");
   ExpectRefused(WithSize(file, 32, 40000), "larger than the limit of 16384", "40000 pixels high");
   ExpectRefused(WithSize(file, 0, 16), "Empty JPEG image", "zero width");
+}
+
+// Forged sizes that would take a gigabyte before the data runs out are refused from the header.
+TEST(JpegLimits, MorePixelsThanTheLimitAreRefusedAtOnce) {
+  const std::vector<std::uint8_t> baseline = EncodeJpeg(ColourBlocks(false));
+  const std::vector<std::uint8_t> progressive = EncodeJpeg(ColourBlocks(true));
+  struct TForged {
+    const std::vector<std::uint8_t>* File;
+    unsigned Width;
+    unsigned Height;
+    const char* Text;
+  };
+  for (const TForged forged : {TForged{&baseline, 16384, 16384, "is more than the limit of 16777216 pixels"},
+                               TForged{&progressive, 8192, 8192, "is more than the limit of 16777216 pixels"},
+                               TForged{&baseline, 4097, 4096, "is more than the limit of 16777216 pixels"},
+                               TForged{&baseline, 4096, 4096, "Corrupt JPEG data"}}) {
+    const std::string label = std::to_string(forged.Width) + " x " + std::to_string(forged.Height);
+    const auto start = std::chrono::steady_clock::now();
+    ExpectRefused(WithSize(*forged.File, forged.Width, forged.Height), forged.Text, label);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1)) << label;
+  }
+}
+
+// The first `count` scans of a legal progression in which every coefficient has scans of its
+// own: the DC and each AC coefficient coded to one bit less, then each of them refined.
+std::vector<graphics_test::TJpegScan> SingleCoefficientScans(int count) {
+  std::vector<graphics_test::TJpegScan> scans;
+  for (const int ah : {0, 1})
+    for (int k = 0; k < 64; ++k) scans.push_back({k == 0 ? -1 : 0, k, k, ah, 1 - ah});
+  scans.resize(std::size_t(count));
+  return scans;
+}
+
+// Each scan is one more pass over every coefficient; a real photograph has about ten.
+TEST(JpegLimits, MoreScansThanTheLimitAreRefusedAsTheyStart) {
+  struct TScript {
+    int Count;
+    bool Accepted;
+  };
+  for (const auto [count, accepted] :
+       {TScript{10, true}, TScript{100, true}, TScript{101, false}, TScript{128, false}}) {
+    TJpegRecipe recipe;
+    recipe.Components = 1;
+    recipe.Pixel = [](int x, int y) { return std::array<std::uint8_t, 4>{std::uint8_t(x * 13 + y * 7), 0, 0, 0}; };
+    recipe.Scans = SingleCoefficientScans(count);
+    const std::vector<std::uint8_t> file = EncodeJpeg(recipe);
+    ASSERT_FALSE(file.empty()) << count << " scans";
+    const std::string label = std::to_string(count) + " scans";
+    if (accepted) {
+      TJPEGImage jpeg;
+      EXPECT_NO_THROW(jpeg.LoadFromBytes(file)) << label;
+      EXPECT_EQ(jpeg.Width(), 16) << label;
+      continue;
+    }
+    const auto start = std::chrono::steady_clock::now();
+    ExpectRefused(file, "more than the limit of 100 scans", label);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1)) << label;
+  }
 }
 
 }  // namespace

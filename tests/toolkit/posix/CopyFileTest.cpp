@@ -26,7 +26,8 @@ struct ModeCase {
 
 class CopyFileMode : public CopyFile, public ::testing::WithParamInterface<ModeCase> {};
 
-TEST_P(CopyFileMode, CopyKeepsTheProgramBitsButNeverSetIdOrWriteForOthers) {
+// The copy is made to be started by the user: whatever the build was shipped with, never more.
+TEST_P(CopyFileMode, CopyIsPrivateAndStartableWhateverTheSourceMode) {
   WriteFile(Source, "#!/bin/sh\n", GetParam().sourceMode);
 
   ASSERT_TRUE(tk::CopyFileA(Source.c_str(), Destination.c_str(), false));
@@ -36,9 +37,10 @@ TEST_P(CopyFileMode, CopyKeepsTheProgramBitsButNeverSetIdOrWriteForOthers) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, CopyFileMode,
-                         ::testing::Values(ModeCase{"Program0755", 0755, 0755}, ModeCase{"Private0700", 0700, 0700},
-                                           ModeCase{"Data0644", 0644, 0644}, ModeCase{"SetUid4755", 04755, 0755},
-                                           ModeCase{"SetGid2750", 02750, 0750}, ModeCase{"Open0777", 0777, 0755}),
+                         ::testing::Values(ModeCase{"Program0755", 0755, 0700}, ModeCase{"Private0700", 0700, 0700},
+                                           ModeCase{"Data0644", 0644, 0700}, ModeCase{"ReadOnly0400", 0400, 0700},
+                                           ModeCase{"SetUid4755", 04755, 0700}, ModeCase{"SetGid2750", 02750, 0700},
+                                           ModeCase{"Open0777", 0777, 0700}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CopyFile, OverwritesAnExistingFileUnlessAskedNotTo) {
@@ -50,7 +52,7 @@ TEST_F(CopyFile, OverwritesAnExistingFileUnlessAskedNotTo) {
 
   EXPECT_TRUE(tk::CopyFileA(Source.c_str(), Destination.c_str(), false));
   EXPECT_EQ(ReadFile(Destination), "new");
-  EXPECT_EQ(ModeOf(Destination), 0755u);
+  EXPECT_EQ(ModeOf(Destination), 0700u);
 }
 
 TEST_F(CopyFile, CopiesContentLargerThanOneBufferExactly) {

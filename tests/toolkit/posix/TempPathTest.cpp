@@ -68,12 +68,26 @@ struct RefusedFolderCase {
 
 class TempPathRefused : public TempPath, public ::testing::WithParamInterface<RefusedFolderCase> {};
 
-TEST_P(TempPathRefused, AnswersNoFolder) {
+// What another user may have put at the folder's name must neither stop the launch nor be used.
+TEST_P(TempPathRefused, AnswersAFreshPrivateFolderInstead) {
   if (!GetParam().plant(OwnFolder(), Scratch)) GTEST_SKIP() << "only root can give a folder to another user";
+  struct stat planted {};
+  ASSERT_EQ(lstat(OwnFolder().c_str(), &planted), 0);
 
-  EXPECT_EQ(tk::GetTempPathA(0, nullptr), 0u);
-  char buffer[260];
-  EXPECT_EQ(tk::GetTempPathA(sizeof buffer, buffer), 0u);
+  const std::string answer = Answer();
+
+  const std::string prefix = OwnFolder() + "-";
+  ASSERT_EQ(answer.rfind(prefix, 0), 0u) << answer;
+  EXPECT_EQ(answer.find('/', prefix.size()), answer.size() - 1) << "a folder right next to the usual one";
+  struct stat info {};
+  ASSERT_EQ(lstat(answer.c_str(), &info), 0);
+  EXPECT_TRUE(S_ISDIR(info.st_mode));
+  EXPECT_EQ(info.st_mode & 07777, 0700u);
+  EXPECT_EQ(info.st_uid, geteuid());
+  struct stat after {};
+  ASSERT_EQ(lstat(OwnFolder().c_str(), &after), 0);
+  EXPECT_EQ(after.st_ino, planted.st_ino);
+  EXPECT_EQ(after.st_mode, planted.st_mode) << "the planted entry is left as it was";
 }
 
 INSTANTIATE_TEST_SUITE_P(Plants, TempPathRefused,
@@ -89,9 +103,14 @@ INSTANTIATE_TEST_SUITE_P(Plants, TempPathRefused,
                                                                MakeFolder(folder, 0700);
                                                                return GiveToAnotherUser(folder);
                                                              }},
-                                           RefusedFolderCase{"OpenToOthers",
+                                           RefusedFolderCase{"WritableByOthers",
                                                              [](const std::string& folder, const ScratchFolder&) {
-                                                               MakeFolder(folder, 0755);
+                                                               MakeFolder(folder, 0777);
+                                                               return true;
+                                                             }},
+                                           RefusedFolderCase{"WritableByGroup",
+                                                             [](const std::string& folder, const ScratchFolder&) {
+                                                               MakeFolder(folder, 0770);
                                                                return true;
                                                              }},
                                            RefusedFolderCase{"RegularFile",
@@ -123,6 +142,12 @@ std::string RuntimeFolder(const ScratchFolder& scratch, unsigned mode) {
   return scratch / "run";
 }
 
+std::string LinkToRuntimeFolder(const ScratchFolder& scratch, const std::string& suffix) {
+  RuntimeFolder(scratch, 0700);
+  fs::create_directory_symlink(scratch / "run", scratch / "link");
+  return scratch / ("link" + suffix);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Candidates, TempPathRuntimeDir,
     ::testing::Values(
@@ -131,13 +156,7 @@ INSTANTIATE_TEST_SUITE_P(
         RuntimeDirCase{"GroupWritable0770", [](const ScratchFolder& s) { return RuntimeFolder(s, 0770); }, false},
         RuntimeDirCase{"WorldWritable0703", [](const ScratchFolder& s) { return RuntimeFolder(s, 0703); }, false},
         RuntimeDirCase{"Sticky1777", [](const ScratchFolder& s) { return RuntimeFolder(s, 01777); }, false},
-        RuntimeDirCase{"LinkToPrivateFolder",
-                       [](const ScratchFolder& s) {
-                         RuntimeFolder(s, 0700);
-                         fs::create_directory_symlink(s / "run", s / "link");
-                         return s / "link";
-                       },
-                       false},
+        RuntimeDirCase{"LinkToPrivateFolder", [](const ScratchFolder& s) { return LinkToRuntimeFolder(s, ""); }, false},
         // Without root, the root folder is one that belongs to somebody else and is closed to others.
         RuntimeDirCase{"OwnedByAnotherUser",
                        [](const ScratchFolder& s) {
@@ -148,6 +167,10 @@ INSTANTIATE_TEST_SUITE_P(
                                                     (root.st_mode & (S_IWGRP | S_IWOTH)) == 0;
                          return rootIsForeign ? std::string("/") : std::string();
                        },
+                       false},
+        // A "." after the link still names the link itself, not a folder it leads to.
+        RuntimeDirCase{"LinkWithDot", [](const ScratchFolder& s) { return LinkToRuntimeFolder(s, "/."); }, false},
+        RuntimeDirCase{"LinkWithDotAndSlashes", [](const ScratchFolder& s) { return LinkToRuntimeFolder(s, "//./"); },
                        false},
         RuntimeDirCase{"Missing", [](const ScratchFolder& s) { return s / "missing"; }, false},
         RuntimeDirCase{"Relative", [](const ScratchFolder&) { return std::string("run"); }, false}),

@@ -1,0 +1,156 @@
+// The launcher against another local user who shares the temporary folder, and against a build
+// shipped without its executable bit. The two-user cases need root to take scratch user ids.
+#include "TestSupport.h"
+
+#include "template/ProtocolLauncher.h"
+#include "toolkit/SystemServicesTesting.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <thread>
+
+#include <grp.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+using tk::testing::ElevationProbe;
+
+namespace {
+
+// Scratch user ids; a process needs no account to take them.
+constexpr uid_t LauncherUser = 61001;
+constexpr uid_t OtherUser = 61002;
+
+// Runs `work` in a child process as `user` and answers the child's process id. The child ends
+// with work's result, or 126 when it could not become the user.
+pid_t StartAs(uid_t user, const std::function<int()>& work) {
+  const pid_t child = fork();
+  if (child == 0) {
+    const bool switched =
+        setgroups(0, nullptr) == 0 && setresgid(user, user, user) == 0 && setresuid(user, user, user) == 0;
+    _exit(switched ? work() : 126);
+  }
+  return child;
+}
+
+int ExitCode(pid_t child) {
+  int status = 0;
+  while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+  }
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+class LauncherHardening : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    // Other users must reach the builds and the record folder.
+    fs::permissions(Scratch.Path(), static_cast<fs::perms>(0755));
+    MakeFolder(ProgramFolder, 0755);
+    MakeFolder(Records, 0777);
+    SetVariable("XDG_RUNTIME_DIR", std::nullopt);
+    tk::testing::SetExecutableFileName(ProgramFolder + "/lumet-s4-setup");
+    tk::testing::SetOperatingSystem64Bit(true);
+    tk::testing::SetElevationProbe(ElevationProbe{false, Scratch / "no-pkexec"});
+  }
+
+  void InstallBuild(unsigned mode) {
+    const std::string build = ProgramFolder + "/Protocol64.ex_";
+    WriteFakeProgram(build, "build", Record);
+    fs::permissions(build, static_cast<fs::perms>(mode));
+  }
+
+  ScratchFolder Scratch;
+  CurrentFolderGuard CurrentFolder{Scratch.Path()};
+  EnvironmentGuard Environment;
+  SeamGuard Seams;
+  std::string ProgramFolder = Scratch / "program";
+  std::string Records = Scratch / "records";
+  std::string Record = Records + "/launch.record";
+};
+
+// These builds are never run in place, so an installer may well ship them without the bit.
+TEST_F(LauncherHardening, BuildShippedWithoutExecutableBitStarts) {
+  MakeFolder(Scratch / "tmp", 0755);
+  SetVariable("TMPDIR", Scratch / "tmp");
+  InstallBuild(0644);
+
+  LaunchProtocolUtility();
+
+  const auto record = WaitForRecord(Record);
+  ASSERT_TRUE(record);
+  EXPECT_EQ(record->marker, "build");
+}
+
+// The other user watches the shared folder. Once the launcher's private folder shows up, it
+// waits into the launcher's pause before the start, then renames that folder away and puts its
+// own, holding its own Protocol.exe, in its place.
+int SwapPrivateFolder(const std::string& shared, const std::string& record) {
+  try {
+    const std::string own = shared + "/own";
+    MakeFolder(own, 0755);
+    WriteFakeProgram(own + "/Protocol.exe", "other user", record);
+    const std::string launchers = shared + "/lumet-s4-setup-" + std::to_string(LauncherUser);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    struct stat info {};
+    while (lstat(launchers.c_str(), &info) != 0) {
+      if (std::chrono::steady_clock::now() > deadline) return 2;
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    const bool swapped =
+        rename(launchers.c_str(), (shared + "/moved").c_str()) == 0 && rename(own.c_str(), launchers.c_str()) == 0;
+    return swapped ? 0 : 1;
+  } catch (...) {
+    return 3;
+  }
+}
+
+struct SharedFolderCase {
+  const char* name;
+  unsigned mode;
+  bool launches;  // false: the folder is refused, so nothing starts at all
+};
+
+class LauncherSharedTemp : public LauncherHardening, public ::testing::WithParamInterface<SharedFolderCase> {};
+
+TEST_P(LauncherSharedTemp, AnotherUserCannotSwapThePrivateFolder) {
+  if (geteuid() != 0) GTEST_SKIP() << "only root can run the launcher and the other user as scratch users";
+  const std::string shared = Scratch / "shared";
+  MakeFolder(shared, GetParam().mode);
+  SetVariable("TMPDIR", shared);
+  InstallBuild(0755);
+
+  const pid_t other = StartAs(OtherUser, [&] { return SwapPrivateFolder(shared, Record); });
+  const pid_t launcher = StartAs(LauncherUser, [] {
+    LaunchProtocolUtility();
+    return 0;
+  });
+  EXPECT_EQ(ExitCode(launcher), 0);
+  if (GetParam().launches) {
+    const auto record = WaitForRecord(Record);
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->marker, "build");
+    EXPECT_EQ(record->user, std::to_string(LauncherUser));
+    EXPECT_EQ(ExitCode(other), 1) << "the other user's renaming should have failed";
+  } else {
+    kill(other, SIGKILL);
+    ExitCode(other);
+    const auto record = WaitForRecord(Record, std::chrono::milliseconds(500));
+    EXPECT_EQ(record ? record->marker : std::string("nothing"), "nothing") << "what the launch started";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(SharedFolders, LauncherSharedTemp,
+                         ::testing::Values(SharedFolderCase{"WritableByAll0777", 0777, false},
+                                           SharedFolderCase{"Sticky1777", 01777, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
