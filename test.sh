@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: unit and integration tests offscreen,
 # end-to-end tests on a virtual display, then the unit and integration tests again in a build
-# with AddressSanitizer and UndefinedBehaviorSanitizer. Fails on the first failing stage.
+# with AddressSanitizer and UndefinedBehaviorSanitizer, and last each fuzz target for a minute.
+# Fails on the first failing stage.
 set -euo pipefail
 cd "$(dirname "$0")"
 # A warning fails the tests; a plain CMake build (and run.sh) leaves it a warning.
@@ -24,4 +25,7 @@ cmake --build build-asan -j"$jobs"
 echo "== Tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 (cd build-asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --output-on-failure -j"$jobs" -LE e2e)
+
+echo "== Fuzz targets"
+scripts/fuzz.sh 60
 echo "All tests passed."

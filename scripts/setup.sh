@@ -5,6 +5,7 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build g++ pkg-config ccache clang-format git
+  clang libclang-rt-14-dev  # the fuzz targets: Clang with libFuzzer and the sanitizer runtimes
   qt6-base-dev libgl-dev libjpeg62-turbo-dev
   libgtest-dev googletest
   xvfb xauth openbox xdotool x11-utils imagemagick libjpeg-turbo-progs gawk
