@@ -2,11 +2,11 @@
 #include "toolkit/Application.h"
 
 #include <cstdio>
-#include <exception>
 
 #include "toolkit/Dialogs.h"
 #include "toolkit/Form.h"
 #include "toolkit/PointerRouter.h"
+#include "toolkit/SafeCall.h"
 #include "toolkit/SystemServices.h"
 
 namespace tk {
@@ -19,13 +19,7 @@ void TApplication::Notification(TComponent* component, TOperation operation) {
 }
 
 void TApplication::HandleException(TObject*) {
-  std::string text = "Unknown error";
-  try {
-    throw;
-  } catch (const std::exception& e) {
-    text = e.what();
-  } catch (...) {
-  }
+  const std::string text = CurrentExceptionText();
   try {
     MessageBox(text, FTitle, MB_OK | MB_ICONERROR);
   } catch (...) {
@@ -37,13 +31,11 @@ void TApplication::DoIdle() {
   // A modal loop opened by an idle handler waits too; it must not re-enter the handler.
   if (FInIdle) return;
   FInIdle = true;
-  try {
+  SafeCall([this] {
     FPointer->UpdateMouseControl();
     bool done = true;
     if (OnIdle) OnIdle(this, done);
-  } catch (...) {
-    HandleException(this);
-  }
+  });
   FInIdle = false;
 }
 

@@ -13,8 +13,8 @@
 
 #include "toolkit/Form.h"
 #include "toolkit/PointerRouter.h"
+#include "toolkit/SafeCall.h"
 #include "toolkit/qt/QtPointerHost.h"
-#include "toolkit/qt/SafeCall.h"
 
 namespace tk {
 

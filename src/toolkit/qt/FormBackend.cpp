@@ -12,11 +12,11 @@
 
 #include "toolkit/Form.h"
 #include "toolkit/Menus.h"
+#include "toolkit/SafeCall.h"
 #include "toolkit/qt/Conversions.h"
 #include "toolkit/qt/MenuBarMirror.h"
 #include "toolkit/qt/PaintWidget.h"
 #include "toolkit/qt/QtWidgetBackend.h"
-#include "toolkit/qt/SafeCall.h"
 
 namespace tk {
 

@@ -7,7 +7,7 @@
 #include <QTimer>
 
 #include "toolkit/Menus.h"
-#include "toolkit/qt/SafeCall.h"
+#include "toolkit/SafeCall.h"
 
 namespace tk {
 

@@ -10,11 +10,11 @@
 #include "toolkit/Application.h"
 #include "toolkit/Canvas.h"
 #include "toolkit/PointerRouter.h"
+#include "toolkit/SafeCall.h"
 #include "toolkit/WinControl.h"
 #include "toolkit/qt/CanvasSurface.h"
 #include "toolkit/qt/Conversions.h"
 #include "toolkit/qt/QtWidgetBackend.h"
-#include "toolkit/qt/SafeCall.h"
 
 namespace tk {
 

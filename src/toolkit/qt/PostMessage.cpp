@@ -5,7 +5,7 @@
 
 #include "toolkit/Handles.h"
 #include "toolkit/Messages.h"
-#include "toolkit/qt/SafeCall.h"
+#include "toolkit/SafeCall.h"
 
 namespace tk {
 

@@ -1,4 +1,4 @@
-#include "toolkit/qt/SafeCall.h"
+#include "toolkit/SafeCall.h"
 
 #include <cstdio>
 #include <exception>
@@ -14,12 +14,16 @@ void ReportCurrentException() {
     Application->HandleException(nullptr);
     return;
   }
+  std::fprintf(stderr, "%s\n", CurrentExceptionText().c_str());
+}
+
+std::string CurrentExceptionText() {
   try {
     throw;
   } catch (const std::exception& e) {
-    std::fprintf(stderr, "%s\n", e.what());
+    return e.what();
   } catch (...) {
-    std::fprintf(stderr, "Unknown error\n");
+    return "Unknown error";
   }
 }
 
