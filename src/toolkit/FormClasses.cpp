@@ -4,6 +4,7 @@
 #include "toolkit/CustomPanel.h"
 #include "toolkit/Form.h"
 #include "toolkit/Menus.h"
+#include "toolkit/ToolkitClasses.h"
 
 namespace tk {
 
@@ -69,9 +70,7 @@ void RegisterPanel() {
   info.Integer<TCustomPanel>("BorderWidth", &TCustomPanel::SetBorderWidth);
   info.Enum<TCustomPanel, TFormBorderStyle>("BorderStyle", &TCustomPanel::SetBorderStyle,
                                             {{"bsNone", bsNone}, {"bsSingle", bsSingle}});
-  info.Enum<TCustomPanel, TAlignment>(
-      "Alignment", &TCustomPanel::SetAlignment,
-      {{"taLeftJustify", taLeftJustify}, {"taRightJustify", taRightJustify}, {"taCenter", taCenter}});
+  info.Enum<TCustomPanel, TAlignment>("Alignment", &TCustomPanel::SetAlignment, AlignmentNames());
   info.Boolean<TCustomPanel>("FullRepaint", &TCustomPanel::SetFullRepaint);
 }
 
