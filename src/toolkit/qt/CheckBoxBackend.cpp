@@ -15,14 +15,16 @@ class TQtCheckBoxBackend : public TQtWidgetBackend, public TCheckBoxBackend {
     // clicked comes from the user only, never from setCheckState.
     QObject::connect(Box(), &QCheckBox::clicked, [this] {
       TCheckBoxState state = Box()->checkState() == Qt::Checked ? cbChecked : cbUnchecked;
+      Box()->setTristate(false);
       CallControl([this, state] { FCheckBox->Toggled(state); });
     });
   }
   void SetText(const std::string& text) override { Box()->setText(QString::fromStdString(text)); }
   void SetState(TCheckBoxState state) override {
+    // Qt shows the grayed state only on a three-state box, whose clicks would cycle through it;
+    // the box is three-state just while it is grayed, so a click always checks or unchecks.
+    Box()->setTristate(state == cbGrayed);
     Box()->setCheckState(state == cbChecked ? Qt::Checked : state == cbGrayed ? Qt::PartiallyChecked : Qt::Unchecked);
-    // A grayed box shows as such, but the user's click only ever checks or unchecks.
-    Box()->setTristate(false);
   }
 
  private:
