@@ -13,6 +13,7 @@ namespace {
 void RegisterForm() {
   TClassInfo& info = RegisterClass("TCustomForm", "TWinControl");
   info.Reference<TCustomForm, TMainMenu>("Menu", &TCustomForm::SetMenu);
+  info.Reference<TCustomForm, TWinControl>("ActiveControl", &TCustomForm::SetActiveControl);
   info.Enum<TCustomForm, TPosition>("Position", &TCustomForm::SetPosition,
                                     {{"poDesigned", poDesigned},
                                      {"poDefault", poDefault},

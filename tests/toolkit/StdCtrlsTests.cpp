@@ -462,6 +462,7 @@ constexpr const char* kTermContent = R"(object StdCtrlsForm: TStdCtrlsForm
   Height = 300
   Font.Name = 'MS Sans Serif'
   Font.Height = -11
+  ActiveControl = StatusMemo
   object TermGroup: TGroupBox
     Left = 8
     Top = 8
@@ -569,7 +570,9 @@ TEST(StdCtrlsContent, DeclaredControlsReadWithTheirSettingsAndRunNoClick) {
   // The form's font reaches the controls.
   EXPECT_EQ(check1->Font()->Height(), -11);
   EXPECT_EQ(check1->Font()->Name(), "MS Sans Serif");
+  EXPECT_EQ(form.ActiveControl(), memo);
   ASSERT_TRUE(ShowActive(form));
+  EXPECT_TRUE(memo->Focused());
   tk::testing::RunFor(20);
   EXPECT_TRUE(form.Clicks.empty());
   EXPECT_EQ(QtWidgetOf<QCheckBox>(check1)->checkState(), Qt::Checked);
