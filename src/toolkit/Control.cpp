@@ -237,6 +237,13 @@ void TControl::WndProc(TMessage& message) {
     case WM_MBUTTONUP:
       HandleMouseMessage(message);
       break;
+    case CM_MOUSEENTER:
+    case CM_MOUSELEAVE:
+      // The parent hears of it too, with this control in LParam, and passes it on up: a window
+      // that watches the pointer over all of its area (a popup that closes when the pointer
+      // leaves it) learns so that the pointer left one of its controls.
+      if (FParent) FParent->Perform(message.Msg, 0, reinterpret_cast<LPARAM>(this));
+      break;
     default:
       break;
   }

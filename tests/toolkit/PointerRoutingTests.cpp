@@ -60,10 +60,12 @@ class TProbe : public Base {
   std::function<void(TControl*)> OnEnter, OnLeave;
 
   void WndProc(TMessage& m) override {
-    if (std::string line = Describe(m, this->Name()); !line.empty()) FLog.push_back(line);
+    // Notifications that children pass on up (the child in LParam) are not this control's own.
+    const bool passedOn = (m.Msg == CM_MOUSEENTER || m.Msg == CM_MOUSELEAVE) && m.LParam != 0;
+    if (std::string line = Describe(m, this->Name()); !line.empty() && !passedOn) FLog.push_back(line);
     std::function<void(TControl*)> handler;
-    if (m.Msg == CM_MOUSEENTER) handler = OnEnter;
-    if (m.Msg == CM_MOUSELEAVE) handler = OnLeave;
+    if (m.Msg == CM_MOUSEENTER && !passedOn) handler = OnEnter;
+    if (m.Msg == CM_MOUSELEAVE && !passedOn) handler = OnLeave;
     if (handler) {
       handler(this);
       return;

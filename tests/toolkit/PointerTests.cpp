@@ -18,6 +18,7 @@ using namespace tk;
 namespace {
 
 std::vector<std::string> gEvents;
+std::vector<std::string> gPassedOn;
 
 // Records the enter and leave notifications it gets, and passes every message on.
 template <typename Base>
@@ -25,9 +26,17 @@ class TWatched : public Base {
  public:
   TWatched(TComponent* owner, const std::string& name) : Base(owner) { this->SetName(name); }
   void WndProc(TMessage& m) override {
-    if (m.Msg == CM_MOUSEENTER) gEvents.push_back("enter " + this->Name());
-    if (m.Msg == CM_MOUSELEAVE) gEvents.push_back("leave " + this->Name());
-    if (m.Msg == CM_MOUSEENTER && OnEnter) OnEnter(this);
+    // A descendant's notification passed on up names the child it came through in LParam.
+    if (m.LParam != 0) {
+      const auto* child = reinterpret_cast<const TControl*>(m.LParam);
+      if (m.Msg == CM_MOUSEENTER || m.Msg == CM_MOUSELEAVE)
+        gPassedOn.push_back(this->Name() + (m.Msg == CM_MOUSEENTER ? " hears enter " : " hears leave ") +
+                            child->Name());
+    } else {
+      if (m.Msg == CM_MOUSEENTER) gEvents.push_back("enter " + this->Name());
+      if (m.Msg == CM_MOUSELEAVE) gEvents.push_back("leave " + this->Name());
+      if (m.Msg == CM_MOUSEENTER && OnEnter) OnEnter(this);
+    }
     Base::WndProc(m);
   }
   std::function<void(TControl*)> OnEnter;
@@ -50,6 +59,7 @@ class Pointer : public ::testing::Test {
     tk::testing::RunUntil([&] { return form->ClientOrigin().X != 0 || form->ClientOrigin().Y != 0; }, 2000);
     tk::testing::MovePointer({5, 5});  // start outside every window
     gEvents.clear();
+    gPassedOn.clear();
   }
   void TearDown() override {
     delete form;
@@ -71,6 +81,16 @@ TEST_F(Pointer, MovingFromTheFormOntoAChildIsAChangeLikeAnyOther) {
   tk::testing::MovePointer({5, 5});
   EXPECT_EQ(gEvents, (std::vector<std::string>{"enter Form", "leave Form", "enter Panel", "leave Panel", "enter Spot",
                                                "leave Spot", "enter Panel", "leave Panel"}));
+}
+
+// A window that watches the pointer over all of its area learns when the pointer enters or
+// leaves any of its controls, however deep.
+TEST_F(Pointer, EveryParentHearsOfItsDescendantsNotifications) {
+  tk::testing::MovePointer(Screen(spot, 5, 5));
+  tk::testing::MovePointer({5, 5});
+  EXPECT_EQ(gEvents, (std::vector<std::string>{"enter Spot", "leave Spot"}));
+  EXPECT_EQ(gPassedOn, (std::vector<std::string>{"Panel hears enter Spot", "Form hears enter Panel",
+                                                 "Panel hears leave Spot", "Form hears leave Panel"}));
 }
 
 TEST_F(Pointer, MovesWithinOneControlSendNothing) {
