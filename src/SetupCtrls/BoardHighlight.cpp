@@ -5,6 +5,7 @@
 #include <typeinfo>
 
 #include "SetupCtrls/BoardImage.h"
+#include "SetupCtrls/PopupForm.h"
 #include "SetupCtrls/RadioPanel.h"
 #include "toolkit/Canvas.h"
 #include "toolkit/Menus.h"
@@ -123,7 +124,13 @@ TBoardHighlight::TBoardHighlight(TComponent* AOwner)
   SetHighlightType(htSettings);
 }
 
-TBoardHighlight::~TBoardHighlight() = default;
+// The popup goes first, while the circle is whole; its handlers find no circle from then on.
+TBoardHighlight::~TBoardHighlight() {
+  if (TPopupForm* popup = FPopup.Get()) {
+    popup->SetHighlight(nullptr);
+    delete popup;
+  }
+}
 
 void TBoardHighlight::SetHighlightType(THighlightType v) {
   if (v == FHighlightType) return;
@@ -137,8 +144,6 @@ void TBoardHighlight::SetHighlightType(THighlightType v) {
 }
 
 TRadioPanel* TBoardHighlight::RadioPanel() const { return FRadioPanel.Get(); }
-
-void TBoardHighlight::SetRadioPanel(TRadioPanel* v) { FRadioPanel.Set(v); }
 
 TMainMenu* TBoardHighlight::BoardMenu() const { return FBoardMenu.Get(); }
 
@@ -215,6 +220,7 @@ void TBoardHighlight::RenderImages() {
 void TBoardHighlight::Initialize() {
   RenderImages();
   FBoardMenu.Set(ParentIsBoardImage() ? static_cast<TBoardImage*>(Parent())->Menu() : nullptr);
+  RegisterInMenu();
 }
 
 TBitmap& TBoardHighlight::CurrentImage() {
@@ -223,10 +229,28 @@ TBitmap& TBoardHighlight::CurrentImage() {
   return *FNormalImage;
 }
 
+// The canvas is clipped to what this paint shows, and the clip is a rectangle: when both corners
+// of the circle's part inside its parent answer a colour, all of that part is shown.
+bool TBoardHighlight::PaintCoversCircle() {
+  TRect shown = BoundsRect();
+  if (Parent()) shown = IntersectRect(shown, Parent()->ClientRect());
+  if (shown.IsEmpty()) return true;
+  const TCanvas* canvas = Canvas();
+  return canvas->Pixel(shown.Left - Left(), shown.Top - Top()) != CLR_INVALID &&
+         canvas->Pixel(shown.Right - 1 - Left(), shown.Bottom - 1 - Top()) != CLR_INVALID;
+}
+
 void TBoardHighlight::Paint() {
   if (IsDesigning()) {
     RenderImages();
   } else if (!FInitialized) {
+    // Looks rendered from a part of the circle would carry never-painted pixels for the whole
+    // run: a paint that shows only a part (a partly covered window) shows the photograph there
+    // as it is and asks for the whole circle.
+    if (!PaintCoversCircle()) {
+      Invalidate();
+      return;
+    }
     Initialize();
     FInitialized = true;
   }

@@ -1,19 +1,24 @@
 #pragma once
 // A highlight circle: a windowless control on the board image that tints the photograph inside
-// the ellipse inscribed in its bounds. Its three looks are rendered once, at the first paint,
-// from whatever the parent has painted beneath it; later paints only copy one of them.
+// the ellipse inscribed in its bounds. Its three looks are rendered once, at the first paint
+// that shows the whole circle, from what the parent has painted beneath it; later paints only
+// copy one of them. The pointer shows the circle's popup (HighlightPopup.cpp, HighlightPointer.cpp)
+// and every circle lists itself in the board image's menu (HighlightMenu.cpp).
 
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "toolkit/Bitmap.h"
 #include "toolkit/ComponentReference.h"
+#include "toolkit/Form.h"
 #include "toolkit/GraphicControl.h"
 
 namespace tk {
 class TMainMenu;
-}
+class TMenuItem;
+}  // namespace tk
 class TPopupForm;
 class TRadioPanel;
 
@@ -30,6 +35,13 @@ std::string MakeIdentifier(std::string text);
 // blends to white. Pixels outside the ellipse are left alone. Works in single precision with
 // halves rounded to even, so every machine produces the same bytes.
 void ApplyHighlightEffect(tk::TBitmap& bitmap, int maxX, int maxY, bool ringMode, tk::TColor color, float strength);
+// The menu-bar entry under which circles of the kind are listed ("&Settings", ...).
+const char* MenuGroupCaption(THighlightType kind);
+
+// The first parameter of a circle's CM_MOUSEENTER and CM_MOUSELEAVE: the toolkit sends 0, a
+// circle passing the notification on to its linked circles sends this, and such a notification
+// goes no further.
+constexpr tk::WPARAM RelayedNotification = 1;
 
 class TBoardHighlight : public tk::TGraphicControl {
  public:
@@ -42,8 +54,11 @@ class TBoardHighlight : public tk::TGraphicControl {
   THighlightType HighlightType() const { return FHighlightType; }
   void SetHighlightType(THighlightType v);
   TRadioPanel* RadioPanel() const;
-  // The panel is not ours: the reference turns to none when the panel goes.
+  // The panel is not ours: the reference turns to none when the panel goes. Circles that are
+  // not linked may not share a panel: a panel that another such circle already has is dropped.
   void SetRadioPanel(TRadioPanel* v);
+  // Stores the panel without the check.
+  void SetRadioPanelDirect(TRadioPanel* v);
   const std::string& Title() const { return FTitle; }
   void SetTitle(const std::string& v);
 
@@ -57,6 +72,10 @@ class TBoardHighlight : public tk::TGraphicControl {
   bool Initialized() const { return FInitialized; }
   bool Lit() const { return FLit; }
   bool PopupActive() const { return FPopupActive; }
+  // The circle's own popup, built on first use and owned by the circle; none for a circle whose
+  // linked circle carries the shared popup.
+  TPopupForm* Popup() const;
+  bool Pinned() const { return FPinned; }
 
   // Linked circles act as one (one popup, one menu item, one lit state). Every walk over a
   // circle's siblings decides with this test; a circle is linked to itself when it could be
@@ -73,13 +92,55 @@ class TBoardHighlight : public tk::TGraphicControl {
   // meaningful while the circle paints.
   void RenderImages();
 
+  // Pointer handling. The toolkit's CM_MOUSEENTER and CM_MOUSELEAVE arrive here through WndProc;
+  // the board image hands its first-highlight message to them directly. A message whose first
+  // parameter is RelayedNotification is not passed on to the linked circles.
+  void WndProc(tk::TMessage& message) override;
+  void MouseEnter(tk::TMessage& message);
+  void MouseLeave(tk::TMessage& message);
+  // Runs the OnClick handler, then pins the popup; a popup that closed while the pointer stayed
+  // on the circle opens again first.
+  void Click() override;
+  // A pinned popup stays open when the pointer leaves the circle.
+  void PinPopup();
+  void PinAndFocus();
+  // Shows the popup, building it the first time.
+  void ShowPopup();
+  // The popup's close handler: unchecks the menu item and unlights the linked circles.
+  void PopupClosed(tk::TObject* Sender, tk::TCloseAction& Action);
+  // The popup's buttons: step through the circles of the menu group, or close.
+  void PreviousClick(tk::TObject* Sender);
+  void NextClick(tk::TObject* Sender);
+  void DoneClick(tk::TObject* Sender);
+
+  // Menu entries: the circle's item under the group entry of its kind.
+  void RegisterInMenu();
+  void SetMenuCheck(bool Value);
+  // Opens and pins the popup, or closes it when the item is checked.
+  void MenuItemClick(tk::TObject* Sender);
+
  protected:
   void Paint() override;
 
  private:
   bool ParentIsBoardImage() const;
   void Initialize();
+  // Whether this paint shows every pixel of the circle that its parent can show.
+  bool PaintCoversCircle();
   tk::TBitmap& CurrentImage();
+  // The linked circles in child order, this one included; none when the parent is not exactly a
+  // board image. Held by reference: a handler run on one of them may free another.
+  std::vector<tk::TControlRef> LinkedCircles() const;
+  void SendToLinked(unsigned msg);
+  void ClosePopup();
+  // The circle's item in the board menu, found by the group caption and the title; none when
+  // there is no menu or no such item.
+  tk::TMenuItem* FindMenuItem() const;
+  tk::TMenuItem* CreateMenuItem(const std::string& caption, const std::string& stem) const;
+  // Clicks the item at the given distance from the circle's own in its group, wrapping around.
+  void StepInMenu(int step);
+  void BuildPopup();
+  void PlacePopup(int panelLeft, int panelTop);
 
   std::unique_ptr<tk::TBitmap> FNormalImage;
   std::unique_ptr<tk::TBitmap> FBrightImage;
@@ -91,15 +152,15 @@ class TBoardHighlight : public tk::TGraphicControl {
   // Starts one kind off, so that the constructor's write of htSettings takes effect.
   THighlightType FHighlightType = htOptions;
   bool FLit = false;
-  // Built by the popup handling on first use; the circle will own it. Not read yet.
-  [[maybe_unused]] TPopupForm* FPopup = nullptr;
+  // Owned by the circle (destroyed with it); the reference guards against any earlier end.
+  tk::TComponentReference<TPopupForm> FPopup{this};
   std::string FTitle;
   std::string FPopupCaption;
   std::string FMenuNameStem;
   tk::TComponentReference<tk::TMainMenu> FBoardMenu{this};
   bool FInitialized = false;
   bool FCreatePopup = true;
-  [[maybe_unused]] bool FPinned = false;  // set by the popup handling, not read yet
+  bool FPinned = false;
   tk::TComponentReference<TRadioPanel> FRadioPanel{this};
   bool FPopupActive = false;
 };

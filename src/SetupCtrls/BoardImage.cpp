@@ -145,3 +145,18 @@ bool TBoardImage::CanAutoSize(int& newWidth, int& newHeight) {
   if (Align() == alNone || Align() == alTop || Align() == alBottom) newHeight = FPicture->Height();
   return true;
 }
+
+// The message itself goes on to the circle: its first parameter is the relay marker there.
+void TBoardImage::WndProc(TMessage& message) {
+  if (message.Msg != WM_SHOWFIRSTHIGHLIGHT) {
+    TCustomPanel::WndProc(message);
+    return;
+  }
+  TBoardHighlight* first = First();
+  if (!first) return;
+  // Each step may free the circle (its handlers run user code).
+  const TControlRef circle = first->Ref();
+  first->MouseEnter(message);
+  if (circle.Get()) first->Click();
+  if (circle.Get()) first->MouseLeave(message);
+}

@@ -46,6 +46,8 @@ class TBoardImage : public tk::TCustomPanel {
   tk::TRect PictureRect() const;
   bool CanAutoSize(int& newWidth, int& newHeight) override;
   std::uintptr_t GetPalette() const;
+  // WM_SHOWFIRSTHIGHLIGHT opens and pins the first circle's popup.
+  void WndProc(tk::TMessage& message) override;
 
  protected:
   void Paint() override;

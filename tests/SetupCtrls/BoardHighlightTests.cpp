@@ -1,6 +1,10 @@
 // A circle on a grey panel, rendered through the real paint pipeline.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include "PaintedTestSupport.h"
 #include "SetupCtrls/BoardHighlight.h"
 #include "SetupCtrls/BoardImage.h"
@@ -48,6 +52,27 @@ class CircleOnGrey : public ::testing::Test {
   TRgb Look(int x, int y) {
     Shot = Grab(Stage.get());
     return PixelAt(*Shot, CircleLeft + x, CircleTop + y);
+  }
+  // Every pixel of the circle in the resting, hot and bright look, as the stage shows them.
+  std::vector<TRgb> Looks() {
+    std::vector<TRgb> pixels;
+    for (auto [lit, active] : {std::pair{false, false}, {true, false}, {true, true}}) {
+      lit ? Circle->Light() : Circle->Unlight();
+      Circle->SetPopupActive(active, false);
+      Shot = Grab(Stage.get());
+      for (int y = 0; y < Circle->Height(); ++y)
+        for (int x = 0; x < Circle->Width(); ++x) pixels.push_back(PixelAt(*Shot, CircleLeft + x, CircleTop + y));
+    }
+    return pixels;
+  }
+  // Paints only a part of the stage, as for a partly covered window, into a buffer whose other
+  // pixels no paint has reached.
+  void PaintPart(const TRect& part) {
+    TBitmap buffer;
+    FillBitmap(buffer, Stage->Width(), Stage->Height(), TRgb{255, 0, 255});
+    TCanvas canvas;
+    canvas.BindToPart(*buffer.Canvas(), {0, 0}, part);
+    Stage->PaintHandler(canvas, part);
   }
 
   std::unique_ptr<TCustomPanel> Stage;
@@ -185,6 +210,35 @@ TEST_F(CircleOnGrey, RendersAgainAtEveryPaintInADesigner) {
   EXPECT_EQ(Look(60, 32), (TRgb{128, 0, 0}));
   EXPECT_EQ(PixelAt(*Shot, CircleLeft + 32, CircleTop + 32), (TRgb{20, 0, 0}));
   EXPECT_FALSE(Circle->Initialized());
+}
+
+// A window that is partly covered when it first shows paints only a part of a circle. The looks
+// must still come from the whole picture beneath it, not from pixels that no paint has reached.
+TEST_F(CircleOnGrey, AFirstPaintOfAPartGivesTheLooksOfAWholeOne) {
+  const std::vector<TRgb> whole = Looks();
+  const TRect parts[] = {
+      Rect(0, 0, 40, 80),                                                      // the left half
+      Rect(0, 0, 100, 30),                                                     // the top
+      Rect(CircleLeft + 64, CircleTop + 64, CircleLeft + 65, CircleTop + 65),  // its last pixel
+      Rect(CircleLeft + 1, CircleTop, CircleLeft + 65, CircleTop + 65),        // all but one column
+  };
+  for (const TRect& part : parts) {
+    SetUp();
+    PaintPart(part);
+    const std::vector<TRgb> looks = Looks();
+    const auto wrong = std::mismatch(looks.begin(), looks.end(), whole.begin());
+    EXPECT_TRUE(wrong.first == looks.end())
+        << "first paint of (" << part.Left << ", " << part.Top << ")-(" << part.Right << ", " << part.Bottom
+        << ") gives " << *wrong.first << " where a whole one gives " << *wrong.second;
+  }
+}
+
+// The part of a circle beyond its parent is never painted: the first paint of the rest renders.
+TEST_F(CircleOnGrey, ACircleReachingBeyondItsParentRendersAtItsFirstPaint) {
+  Stage->SetBounds(0, 0, 40, 40);
+  Look(0, 0);
+  EXPECT_TRUE(Circle->Initialized());
+  EXPECT_EQ(Look(20, 20), (TRgb{138, 138, 118}));
 }
 
 TEST_F(CircleOnGrey, ADegenerateCircleShowsThePictureBeneath) {

@@ -1,0 +1,152 @@
+// The circles' entries in the board image's menu bar: one group entry per kind, one item per
+// group of linked circles; and the rule that keeps one content panel from serving circles
+// that are not linked.
+#include <algorithm>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+#include "SetupCtrls/BoardHighlight.h"
+#include "SetupCtrls/RadioPanel.h"
+#include "toolkit/Menus.h"
+
+using namespace tk;
+
+namespace {
+
+struct TMenuGroup {
+  const char* Caption;
+  const char* NameStem;
+  // The group entry goes before the first top-level entry with one of these captions, so the
+  // groups stand in the order Settings, Calibration, Options, all before Help.
+  std::vector<std::string> Followers;
+};
+
+const TMenuGroup& GroupOf(THighlightType kind) {
+  static const TMenuGroup options{"&Options", "Options", {"&Help"}};
+  static const TMenuGroup settings{"&Settings", "Settings", {"&Calibration", "&Options", "&Help"}};
+  static const TMenuGroup calibration{"&Calibration", "Calibration", {"&Options", "&Help"}};
+  switch (kind) {
+    case htOptions:
+      return options;
+    case htCalibration:
+      return calibration;
+    case htSettings:
+      break;
+  }
+  return settings;
+}
+
+// A title made of digits and signs only reduces to no identifier at all; its item still needs a
+// valid component name.
+const std::string FallbackNameStem = "Highlight";
+
+// The stem followed by the smallest number from 1 up that no component of the owner is named.
+std::string FreeName(const TComponent* owner, const std::string& stem) {
+  for (int n = 1;; ++n) {
+    std::string name = stem + std::to_string(n);
+    if (!owner || !owner->FindComponent(name)) return name;
+  }
+}
+
+TMenuItem* FindTopLevel(const TMainMenu& menu, const std::string& caption) {
+  TMenuItem* items = menu.Items();
+  for (int i = 0; i < items->Count(); ++i)
+    if (items->Items(i)->Caption() == caption) return items->Items(i);
+  return nullptr;
+}
+
+}  // namespace
+
+const char* MenuGroupCaption(THighlightType kind) { return GroupOf(kind).Caption; }
+
+TMenuItem* TBoardHighlight::CreateMenuItem(const std::string& caption, const std::string& stem) const {
+  TComponent* owner = FBoardMenu.Get()->Owner();
+  auto* item = new TMenuItem(owner);
+  item->SetName(FreeName(owner, stem.empty() ? FallbackNameStem : stem));
+  item->SetCaption(caption);
+  return item;
+}
+
+void TBoardHighlight::RegisterInMenu() {
+  TMainMenu* menu = FBoardMenu.Get();
+  if (!menu) return;
+  const TMenuGroup& group = GroupOf(FHighlightType);
+  TMenuItem* bar = menu->Items();
+  const int count = bar->Count();
+  TMenuItem* entry = FindTopLevel(*menu, group.Caption);
+  if (entry) {
+    // A linked circle has registered the shared item already.
+    for (int i = 0; i < entry->Count(); ++i)
+      if (entry->Items(i)->Caption() == FTitle) return;
+  } else {
+    int at = 0;
+    while (at < count && std::find(group.Followers.begin(), group.Followers.end(), bar->Items(at)->Caption()) ==
+                             group.Followers.end())
+      ++at;
+    entry = CreateMenuItem(group.Caption, group.NameStem);
+    bar->Insert(at, entry);
+  }
+  if (FTitle.empty()) return;
+  TMenuItem* item = CreateMenuItem(FTitle, FMenuNameStem);
+  // The item belongs to the menu's owner and may outlive the circle.
+  item->OnClick = [circle = Ref()](TObject* sender) {
+    if (auto* self = static_cast<TBoardHighlight*>(circle.Get())) self->MenuItemClick(sender);
+  };
+  entry->Add(item);
+}
+
+TMenuItem* TBoardHighlight::FindMenuItem() const {
+  const TMainMenu* menu = FBoardMenu.Get();
+  if (!menu) return nullptr;
+  const std::string group = MenuGroupCaption(FHighlightType);
+  TMenuItem* bar = menu->Items();
+  for (int i = 0; i < bar->Count(); ++i) {
+    TMenuItem* entry = bar->Items(i);
+    if (entry->Caption() != group) continue;
+    for (int j = 0; j < entry->Count(); ++j)
+      if (entry->Items(j)->Caption() == FTitle) return entry->Items(j);
+  }
+  return nullptr;
+}
+
+void TBoardHighlight::SetMenuCheck(bool Value) {
+  if (TMenuItem* item = FindMenuItem()) item->SetChecked(Value);
+}
+
+void TBoardHighlight::MenuItemClick(TObject* Sender) {
+  const auto* item = dynamic_cast<const TMenuItem*>(Sender);
+  const bool plainItem = item && typeid(*item) == typeid(TMenuItem);
+  if (!plainItem || !item->Checked()) {
+    // Counted as the toolkit's own notifications, so the linked circles follow.
+    Perform(CM_MOUSEENTER, 0, 0);
+    PinPopup();
+    Perform(CM_MOUSELEAVE, 0, 0);
+    return;
+  }
+  if (FPopup.Get()) {
+    ClosePopup();
+    return;
+  }
+  for (const TControlRef& ref : LinkedCircles()) {
+    auto* circle = static_cast<TBoardHighlight*>(ref.Get());
+    if (circle && circle->FPopup.Get()) circle->MenuItemClick(Sender);
+  }
+}
+
+// The question that a form designer would ask about linked circles has no place at run time.
+void TBoardHighlight::SetRadioPanel(TRadioPanel* v) {
+  if (v == FRadioPanel.Get()) return;
+  if (v && Parent()) {
+    for (int i = 0; i < Parent()->ControlCount(); ++i) {
+      const TControl* child = Parent()->Controls(i);
+      if (child == this || typeid(*child) != typeid(TBoardHighlight)) continue;
+      const auto* other = static_cast<const TBoardHighlight*>(child);
+      const bool linked = other->FTitle == FTitle && other->FHighlightType == FHighlightType;
+      if (other->RadioPanel() == v && !linked) return;
+    }
+  }
+  FRadioPanel.Set(v);
+}
+
+void TBoardHighlight::SetRadioPanelDirect(TRadioPanel* v) { FRadioPanel.Set(v); }

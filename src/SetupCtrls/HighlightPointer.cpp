@@ -1,0 +1,85 @@
+// How a circle answers the pointer: entering shows the popup, leaving closes it unless the
+// pointer went into the popup or the popup is pinned; a click pins it. Linked circles hear of
+// every notification that the toolkit sends one of them.
+#include "SetupCtrls/BoardHighlight.h"
+#include "SetupCtrls/PopupForm.h"
+
+using namespace tk;
+
+void TBoardHighlight::WndProc(TMessage& message) {
+  switch (message.Msg) {
+    case CM_MOUSEENTER:
+      MouseEnter(message);
+      return;
+    case CM_MOUSELEAVE:
+      MouseLeave(message);
+      return;
+    default:
+      TGraphicControl::WndProc(message);
+  }
+}
+
+std::vector<TControlRef> TBoardHighlight::LinkedCircles() const {
+  std::vector<TControlRef> circles;
+  if (!ParentIsBoardImage()) return circles;
+  const TWinControl* parent = Parent();
+  for (int i = 0; i < parent->ControlCount(); ++i)
+    if (IsLinkedWith(parent->Controls(i))) circles.push_back(parent->Controls(i)->Ref());
+  return circles;
+}
+
+void TBoardHighlight::SendToLinked(unsigned msg) {
+  for (const TControlRef& circle : LinkedCircles())
+    if (TControl* control = circle.Get()) control->Perform(msg, RelayedNotification, 0);
+}
+
+void TBoardHighlight::MouseEnter(TMessage& message) {
+  if (FLit) return;
+  Light();
+  if (FCreatePopup) ShowPopup();
+  if (message.WParam == RelayedNotification) return;
+  SendToLinked(CM_MOUSEENTER);
+}
+
+void TBoardHighlight::MouseLeave(TMessage& message) {
+  if (!FLit) return;
+  TPopupForm* popup = FPopup.Get();
+  if (popup && !FPinned) {
+    if (popup->ContainsPointer()) {
+      // Into the popup: it stays until the pointer leaves it.
+      popup->SetCloseOnLeave(true);
+      PinPopup();
+    } else {
+      popup->Close();
+    }
+  }
+  if (message.WParam == RelayedNotification) return;
+  SendToLinked(CM_MOUSELEAVE);
+}
+
+// A popup that was closed while the pointer stayed on the circle comes back: the click opens it
+// as a fresh entry would, and pins it.
+void TBoardHighlight::Click() {
+  const TControlRef self = Ref();
+  TGraphicControl::Click();
+  if (!self.Get()) return;
+  if (!FLit) Perform(CM_MOUSEENTER, 0, 0);
+  PinPopup();
+}
+
+void TBoardHighlight::PinPopup() {
+  if (FPopup.Get()) {
+    FPinned = true;
+    SetMenuCheck(true);
+  }
+  for (const TControlRef& circle : LinkedCircles())
+    if (auto* linked = static_cast<TBoardHighlight*>(circle.Get())) linked->PinAndFocus();
+}
+
+void TBoardHighlight::PinAndFocus() {
+  TPopupForm* popup = FPopup.Get();
+  if (!popup) return;
+  FPinned = true;
+  SetMenuCheck(true);
+  popup->SetFocus();
+}

@@ -1,0 +1,153 @@
+// A circle's popup: built on first use around the circle's content panel, placed where the panel
+// was designed relative to the board image, closed by its buttons, and the way "Previous" and
+// "Next" step through the circles of the menu group.
+#include <algorithm>
+
+#include "SetupCtrls/BoardHighlight.h"
+#include "SetupCtrls/BoardImage.h"
+#include "SetupCtrls/PopupForm.h"
+#include "SetupCtrls/RadioPanel.h"
+#include "toolkit/Button.h"
+#include "toolkit/Memo.h"
+#include "toolkit/Menus.h"
+#include "toolkit/Screen.h"
+
+using namespace tk;
+
+namespace {
+
+// The popup of a circle without a panel, and the least a popup is (outer sizes).
+constexpr int DefaultWidth = 194, DefaultHeight = 141;
+constexpr int LeastWidth = 194, LeastHeight = 122;
+constexpr int DefaultMemoHeight = 58;
+// The rows below the panel: memo gap, buttons and status bar (Done's top is CH - 44).
+constexpr int RowsBelowMemo = 51;
+// Where a popup without a panel goes: this far below the board image's bottom edge.
+constexpr int GapBelowBoard = 38;
+
+// The start that keeps [start, start + size) on [0, limit): one correction, so a window larger
+// than the screen ends at a negative coordinate.
+int KeptOnScreen(int start, int size, int limit) {
+  if (start < 0) return 0;
+  if (start + size > limit) return limit - size;
+  return start;
+}
+
+}  // namespace
+
+TPopupForm* TBoardHighlight::Popup() const { return FPopup.Get(); }
+
+void TBoardHighlight::ShowPopup() {
+  if (TPopupForm* popup = FPopup.Get()) {
+    // A hidden popup comes back unpinned.
+    if (!popup->Visible()) FPinned = false;
+    popup->Show();
+    return;
+  }
+  // A linked circle that owns the group's popup shows it through the relayed notification.
+  for (int i = 0; i < Screen->FormCount(); ++i) {
+    const TCustomForm* form = Screen->Forms(i);
+    if (form->Caption() == FPopupCaption && form->Tag() == FHighlightType) return;
+  }
+  BuildPopup();
+}
+
+void TBoardHighlight::BuildPopup() {
+  auto* popup = new TPopupForm(this);
+  FPopup.Set(popup);
+  popup->SetHighlight(this);
+  popup->SetBorderStyle(bsSizeToolWin);
+  popup->SetFormStyle(fsStayOnTop);
+  FPinned = false;
+  TRadioPanel* panel = RadioPanel();
+  int memoHeight = DefaultMemoHeight, panelLeft = 0, panelTop = 0;
+  if (panel) {
+    memoHeight = panel->MemoHeight();
+    popup->OnActivate = panel->OnActivate();
+    popup->OnDeactivate = panel->OnDeactivate();
+    panelLeft = panel->Left();
+    panelTop = panel->Top();
+    panel->SetBounds(0, 0, panel->Width(), panel->Height());
+    panel->SetVisible(true);
+    popup->SetClientSize(panel->Width(), panel->Height() + memoHeight + RowsBelowMemo);
+    panel->SetParent(popup);
+    panel->SetAnchors(panel->FinalAnchors());
+    panel->SetInPopup(true);
+  } else {
+    popup->SetBounds(popup->Left(), popup->Top(), DefaultWidth, DefaultHeight);
+  }
+  popup->SetCaption(FPopupCaption);
+  popup->SetBounds(popup->Left(), popup->Top(), std::max(LeastWidth, popup->Width()),
+                   std::max(LeastHeight, popup->Height()));
+  // The popup may grow but not shrink below its first size.
+  popup->Constraints()->SetMinWidth(popup->Width());
+  popup->Constraints()->SetMinHeight(popup->Height());
+  popup->SetTag(FHighlightType);
+  popup->SetPosition(poDesigned);
+  PlacePopup(panelLeft, panelTop);
+  popup->OnClose = [this](TObject* sender, TCloseAction& action) { PopupClosed(sender, action); };
+  TMemo* memo = popup->CreateControls(memoHeight);
+  if (panel) {
+    memo->Lines()->Assign(*panel->Lines());
+    panel->SetPopupMemo(memo);
+  }
+  popup->SetBounds(KeptOnScreen(popup->Left(), popup->Width(), Screen->Width()),
+                   KeptOnScreen(popup->Top(), popup->Height(), Screen->Height()), popup->Width(), popup->Height());
+  popup->Show();
+  // A panel takes the focus on behalf of its first control; one without any leaves it to "Done".
+  if (panel) panel->SetFocus();
+  if (!popup->ActiveControl()) popup->DoneButton()->SetFocus();
+}
+
+// The panel's designed place on the main window, moved as far as the board image has moved since
+// its first paint; a popup without a panel goes below the board image. The place is a point of
+// the board image's parent's client area, turned into screen coordinates.
+void TBoardHighlight::PlacePopup(int panelLeft, int panelTop) {
+  TPopupForm* popup = FPopup.Get();
+  const TControl* board = Parent();
+  if (!board) return;
+  int dx = 0, dy = 0;
+  if (ParentIsBoardImage()) {
+    const auto* image = static_cast<const TBoardImage*>(board);
+    dx = image->InitialLeft() - panelLeft;
+    dy = image->InitialTop() - panelTop;
+  }
+  if (!RadioPanel()) {
+    dx = 0;
+    dy = -board->Height() - GapBelowBoard;
+  }
+  TPoint place{board->Left() - dx, board->Top() - dy};
+  if (const TWinControl* host = board->Parent()) place = host->ClientToScreen(place);
+  popup->SetBounds(place.X, place.Y, popup->Width(), popup->Height());
+}
+
+void TBoardHighlight::PopupClosed(TObject*, TCloseAction&) {
+  SetMenuCheck(false);
+  if (TPopupForm* popup = FPopup.Get()) popup->SetCloseOnLeave(false);
+  Unlight();
+  for (const TControlRef& circle : LinkedCircles())
+    if (auto* linked = static_cast<TBoardHighlight*>(circle.Get())) linked->Unlight();
+}
+
+void TBoardHighlight::ClosePopup() {
+  if (TPopupForm* popup = FPopup.Get()) popup->Close();
+}
+
+void TBoardHighlight::DoneClick(TObject*) { ClosePopup(); }
+
+void TBoardHighlight::PreviousClick(TObject*) { StepInMenu(-1); }
+
+void TBoardHighlight::NextClick(TObject*) { StepInMenu(1); }
+
+void TBoardHighlight::StepInMenu(int step) {
+  TMenuItem* item = FindMenuItem();
+  if (!item) return;
+  TMenuItem* group = item->Parent();
+  const int count = group->Count();
+  const int target = (group->IndexOf(item) + step + count) % count;
+  ClosePopup();
+  // The target's handler is its circle's MenuItemClick: with a circle as sender it opens that
+  // circle's popup and pins it.
+  if (target < group->Count())
+    if (TNotifyEvent handler = group->Items(target)->OnClick) handler(this);
+}

@@ -1,0 +1,92 @@
+#include "SetupCtrls/PopupForm.h"
+
+#include "SetupCtrls/BoardHighlight.h"
+#include "toolkit/Button.h"
+#include "toolkit/Memo.h"
+#include "toolkit/Pointer.h"
+#include "toolkit/StatusBar.h"
+
+using namespace tk;
+
+namespace {
+constexpr int ButtonWidth = 58, ButtonHeight = 25;
+constexpr int Margin = 6;
+constexpr int StatusHeight = 19;
+// From the buttons' top to the client area's bottom: the buttons and the status bar.
+constexpr int ButtonRowHeight = ButtonHeight + StatusHeight;
+}  // namespace
+
+TPopupForm::TPopupForm(TComponent* AOwner) : TForm(AOwner) {}
+
+bool TPopupForm::ContainsPointer() const {
+  TPoint pointer;
+  if (!GetCursorPos(&pointer)) return false;
+  return PtInRect(Rect(0, 0, Width(), Height()), {pointer.X - Left(), pointer.Y - Top()});
+}
+
+TButton* TPopupForm::CreateButton(const std::string& name, const std::string& caption, int left, int top,
+                                  TAnchors anchors, TCircleHandler handler) {
+  auto* button = new TButton(this);
+  button->SetName(name);
+  button->SetCaption(caption);
+  button->SetBounds(left, top, ButtonWidth, ButtonHeight);
+  button->SetAnchors(anchors);
+  button->SetParent(this);
+  // The circle may be on its way out while the popup still exists.
+  button->OnClick = [this, handler](TObject* sender) {
+    if (FHighlight) handler(*FHighlight, sender);
+  };
+  return button;
+}
+
+TMemo* TPopupForm::CreateControls(int memoHeight) {
+  const int width = ClientWidth(), height = ClientHeight();
+  FPopupStatus = new TStatusBar(this);
+  FPopupStatus->SetName("PopupStatus");
+  FPopupStatus->SetAlign(alNone);
+  FPopupStatus->SetBounds(0, height - StatusHeight, width, StatusHeight);
+  FPopupStatus->SetAnchors({akLeft, akRight, akBottom});
+  FPopupStatus->Panels()->Add()->SetBevel(pbNone);
+  FPopupStatus->SetParent(this);
+
+  const int buttonTop = height - ButtonRowHeight;
+  CreateButton("PreviousButton", "Previous", Margin, buttonTop, {akLeft, akBottom},
+               [](TBoardHighlight& circle, TObject* sender) { circle.PreviousClick(sender); });
+  // Anchored neither left nor right, "Next" keeps its centre at the middle as the popup grows.
+  CreateButton("NextButton", "Next", (width - ButtonWidth) / 2, buttonTop, {akBottom},
+               [](TBoardHighlight& circle, TObject* sender) { circle.NextClick(sender); });
+  FDoneButton = CreateButton("DoneButton", "Done", width - ButtonWidth - Margin, buttonTop, {akRight, akBottom},
+                             [](TBoardHighlight& circle, TObject* sender) { circle.DoneClick(sender); });
+  // Escape does what "Done" does.
+  FDoneButton->SetCancel(true);
+
+  auto* memo = new TMemo(this);
+  memo->SetName("StatusMemo");
+  memo->SetBounds(Margin, buttonTop - Margin - memoHeight, width - 2 * Margin, memoHeight);
+  memo->SetAnchors({akLeft, akTop, akRight, akBottom});
+  memo->SetReadOnly(true);
+  memo->SetScrollBars(ssVertical);
+  memo->SetParent(this);
+  return memo;
+}
+
+void TPopupForm::WndProc(TMessage& message) {
+  switch (message.Msg) {
+    case WM_ACTIVATE:
+      // The circles show the active look; the activation handlers still run, from the
+      // toolkit's own activation notification.
+      if (FHighlight) FHighlight->SetPopupActive((message.WParam & 0xFFFF) != 0, true);
+      message.Result = 0;
+      return;
+    case CM_MOUSELEAVE:
+      // Leaving the popup's own area for one of its controls is no leave at all.
+      if (FCloseOnLeave && !ContainsPointer()) {
+        Close();
+        return;
+      }
+      break;
+    default:
+      break;
+  }
+  TForm::WndProc(message);
+}
