@@ -13,6 +13,7 @@
 #include "TourTestSupport.h"
 #include "toolkit/Button.h"
 #include "toolkit/CheckBox.h"
+#include "toolkit/CustomPanel.h"
 #include "toolkit/Memo.h"
 #include "toolkit/Screen.h"
 #include "toolkit/StatusBar.h"
@@ -205,6 +206,22 @@ TEST_F(HighlightPopup, APopupGoesToItsPanelsDesignedPlace) {
   const TPoint below = Tour->Form->ClientToScreen({Tour->Board->Left(), Tour->Board->BoundsRect().Bottom + 38});
   EXPECT_EQ(bare->Popup()->Left(), below.X);
   EXPECT_EQ(bare->Popup()->Top(), below.Y);
+}
+
+// On another parent than a board image nothing has moved: the popup goes to the parent's place.
+TEST_F(HighlightPopup, APopupOfACircleOffTheBoardGoesToItsParentsPlace) {
+  auto* holder = new TCustomPanel(Tour->Form);
+  holder->SetBounds(30, 240, 200, 150);
+  holder->SetParent(Tour->Form);
+  TRadioPanel* panel = Tour->AddPanel("TermPanel", Bounds(392, 128, 209, 89), 58, "");
+  TBoardHighlight* circle = Tour->AddCircle("Loose", "&Loose", htSettings, panel);
+  circle->SetParent(holder);
+  Tour->Show();
+  PointAt(circle);
+  ASSERT_TRUE(Open(circle));
+  const TPoint place = Tour->Form->ClientToScreen({30, 240});
+  EXPECT_EQ(circle->Popup()->Left(), place.X);
+  EXPECT_EQ(circle->Popup()->Top(), place.Y);
 }
 
 TEST_F(HighlightPopup, APopupIsKeptOnTheScreenOnceAnAxis) {
