@@ -80,9 +80,11 @@ void TCustomForm::SetClientSize(int width, int height) {
   int frameX = Width() - ClientWidth(), frameY = Height() - ClientHeight() - menu;
   if (!FormBackend()) frameX = frameY = 0;
   SetBounds(Left(), Top(), width + frameX, height + frameY + menu);
+  FKeepsClientSize = true;
 }
 
 void TCustomForm::SetBounds(int left, int top, int width, int height) {
+  if (width != Width() || height != Height()) FKeepsClientSize = false;
   // The client area follows the window system's resize, which reports back through
   // UpdateBoundsFromWindow; children are laid out then.
   TControl::SetBounds(left, top, width, height);

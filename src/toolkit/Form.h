@@ -99,6 +99,9 @@ class TCustomForm : public TWinControl {
   void UpdateWindowStateFromWindow(TWindowState state) { FWindowState = state; }
   // Backend use: restored-state bounds to use when the window is shown.
   TRect InitialBounds() const;
+  // Backend use: the size was last set through the client area, which keeps its size when the
+  // window system frames the window (the frame's size is unknown until then).
+  bool KeepsClientSize() const { return FKeepsClientSize; }
 
  protected:
   // Names a declared component that the form keeps a typed reference to; LoadContent fills it.
@@ -136,6 +139,7 @@ class TCustomForm : public TWinControl {
   int FTextHeight = 13;
   bool FActive = false;
   bool FUpdatingFromWindow = false;
+  bool FKeepsClientSize = false;
 };
 
 class TForm : public TCustomForm {

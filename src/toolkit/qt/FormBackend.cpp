@@ -202,7 +202,9 @@ class TQtFormBackend : public TQtWidgetBackend, public TFormBackend {
         break;
       case bsToolWindow:
       case bsSizeToolWin:
-        flags = Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+        // Only with the customise hint does Qt ask the window manager for the title and close
+        // box alone; window managers that ignore the request (openbox) still add their buttons.
+        flags = Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
         break;
       default:
         break;
@@ -256,6 +258,13 @@ class TQtFormBackend : public TQtWidgetBackend, public TFormBackend {
       FSettle.start();
     }
     if (extra == FPendingExtra) return;
+    // A form sized by its client area keeps that size: the frame grows around it.
+    if (FForm->KeepsClientSize()) {
+      TRect& b = *FPendingBounds;
+      b.Right += extra.width() - FPendingExtra.width();
+      b.Bottom += extra.height() - FPendingExtra.height();
+      SafeCall([&] { FForm->UpdateBoundsFromWindow(b); });
+    }
     FPendingExtra = extra;
     ApplyGeometry(*FPendingBounds, extra);
   }
