@@ -39,9 +39,13 @@ void SetScreenSize(std::optional<TPoint> size);
 // whether the condition held.
 bool RunUntil(const std::function<bool()>& condition, int timeoutMs);
 void RunFor(int ms);
+// Handles every event already queued (paints included) without waiting for more.
+void ProcessPendingEvents();
 
 // The control's window as it is painted now, children included.
 void GrabControl(TWinControl* control, TBitmap& out);
+// Whether the window system shows the top-level window of the control (mapped and exposed).
+bool IsExposed(TWinControl* control);
 
 // Presses and releases a key (VK_TAB, VK_RETURN, VK_ESCAPE, VK_SPACE) as the window system
 // would: it goes to the form window's focused widget (the window itself when none), and on to

@@ -26,4 +26,9 @@ void RunFor(int ms) {
   RunUntil([&] { return clock.elapsed() >= ms; }, ms + 1000);
 }
 
+void ProcessPendingEvents() {
+  QCoreApplication::sendPostedEvents();
+  QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
 }  // namespace tk::testing

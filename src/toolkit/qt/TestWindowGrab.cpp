@@ -1,6 +1,8 @@
-// Test seam: a control's window as Qt paints it now, children included, copied into a bitmap.
+// Test seams: a control's window as Qt paints it now, children included, copied into a bitmap;
+// whether the window system shows a form's window.
 #include <QImage>
 #include <QWidget>
+#include <QWindow>
 #include <cstring>
 
 #include "toolkit/Bitmap.h"
@@ -16,6 +18,12 @@ void GrabControl(TWinControl* control, TBitmap& out) {
   out.SetSize(image.width(), image.height());
   for (int y = 0; y < image.height(); ++y)
     std::memcpy(out.ScanLine(y), image.constScanLine(y), static_cast<std::size_t>(image.width()) * 4);
+}
+
+bool IsExposed(TWinControl* control) {
+  const TQtWidgetBackend* backend = QtBackendOf(control);
+  const QWindow* window = backend ? backend->Widget()->windowHandle() : nullptr;
+  return window && window->isExposed();
 }
 
 }  // namespace tk::testing

@@ -1,0 +1,113 @@
+// Times the pointer's arrival on the termination circle of the real main window until its popup
+// is on screen: the first time, when the circle builds the popup (moving the panel in, making the
+// buttons, the memo and the status bar), and again, when it shows the hidden popup. The baseline,
+// measured in the same run, shows a plain window of the popup's size with nothing in it. "On
+// screen" means shown and the event queue drained once, so the window has been painted.
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "SetupCtrls/BoardHighlight.h"
+#include "template/MainForm.h"
+#include "toolkit/Application.h"
+#include "toolkit/Form.h"
+#include "toolkit/Screen.h"
+#include "toolkit/Testing.h"
+
+using namespace tk;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Time of the work until the window it shows is exposed and its queued paint is done. The loop
+// spins rather than waits, so the time is not rounded up to a wake-up period.
+double Microseconds(const std::function<void()>& work, const std::function<TCustomForm*()>& shown) {
+  const auto start = Clock::now();
+  work();
+  for (;;) {
+    testing::ProcessPendingEvents();
+    TCustomForm* form = shown();
+    if (form && testing::IsExposed(form)) break;
+    if (Clock::now() - start > std::chrono::seconds(5)) std::fprintf(stderr, "no window came up\n"), std::exit(1);
+  }
+  testing::ProcessPendingEvents();
+  return std::chrono::duration<double, std::micro>(Clock::now() - start).count();
+}
+
+double Median(std::vector<double> times) {
+  std::nth_element(times.begin(), times.begin() + static_cast<long>(times.size() / 2), times.end());
+  return times[times.size() / 2];
+}
+
+TCustomForm* ShownPopup(const std::string& caption) {
+  for (int i = 0; i < Screen->FormCount(); ++i)
+    if (Screen->Forms(i)->Caption() == caption && Screen->Forms(i)->Visible()) return Screen->Forms(i);
+  return nullptr;
+}
+
+TPoint CentreOnScreen(const TControl* control) {
+  return control->ClientToScreen({control->Width() / 2, control->Height() / 2});
+}
+
+struct TRound {
+  double Plain, First, Again;
+};
+
+// One main window: a plain window shown, the popup built and shown, hidden, shown again.
+TRound MeasureRound() {
+  TRound round{};
+  auto form = std::make_unique<TMainForm>(nullptr);
+  form->SetWindowState(wsNormal);
+  form->Show();
+  // The circles take their looks and menu entries at their first paint.
+  testing::RunUntil([&] { return form->IENHighlight->Initialized(); }, 5000);
+  const TPoint away = form->ClientToScreen({2, 2});
+  testing::MovePointer(away);
+
+  TForm plain(nullptr);
+  plain.SetBorderStyle(bsSizeToolWin);
+  plain.SetFormStyle(fsStayOnTop);
+  plain.SetClientSize(209, 198);
+  round.Plain = Microseconds([&] { plain.Show(); }, [&] { return &plain; });
+  plain.Hide();
+  testing::RunUntil([&] { return !testing::IsExposed(&plain); }, 5000);
+
+  const TPoint circle = CentreOnScreen(form->IENHighlight);
+  auto popup = [] { return ShownPopup("Termination"); };
+  round.First = Microseconds([&] { testing::MovePointer(circle); }, popup);
+  TCustomForm* built = popup();
+  testing::MovePointer(away);
+  testing::RunUntil([&] { return !testing::IsExposed(built); }, 5000);
+  if (popup()) std::fprintf(stderr, "the popup did not close\n"), std::exit(1);
+  round.Again = Microseconds([&] { testing::MovePointer(circle); }, popup);
+  testing::MovePointer(away);
+  testing::ProcessPendingEvents();
+  return round;
+}
+
+}  // namespace
+
+int main() {
+  // Offscreen unless a display is chosen, like the tests.
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  TApplication application;
+  std::vector<double> plain, first, again;
+  MeasureRound();  // warms caches, fonts and Qt's lazily made objects
+  for (int i = 0; i < 9; ++i) {
+    const TRound round = MeasureRound();
+    plain.push_back(round.Plain);
+    first.push_back(round.First);
+    again.push_back(round.Again);
+  }
+  const double base = Median(plain);
+  std::printf("%-34s %12s %8s\n", "median of 9 rounds", "time (us)", "ratio");
+  std::printf("%-34s %12.0f %8.2f\n", "plain window of the popup's size", base, 1.0);
+  std::printf("%-34s %12.0f %8.2f\n", "popup, first time (built)", Median(first), Median(first) / base);
+  std::printf("%-34s %12.0f %8.2f\n", "popup, again (shown hidden)", Median(again), Median(again) / base);
+  return 0;
+}
