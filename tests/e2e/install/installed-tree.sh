@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # `cmake --install` into a fresh prefix: the layout, the desktop files as their validators see
 # them, the protocol utility builds beside the program, and the program started from bin/.
-#   installed-tree.sh <cmake> <source folder> <build folder>
+#   installed-tree.sh <cmake> <generator> <source folder> <build folder>
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-cmake=$1 source=$2 build=$3
+cmake=$1 generator=$2 source=$3 build=$4
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -59,7 +59,7 @@ for bits in 32 64; do
   printf '#!/bin/sh\necho %s >"${PROTOCOL_UTILITY_MARKER:?}"\n' "$bits" >"$work/utilities/Protocol$bits.ex_"
 done
 tree=$work/tree
-configure() { "$cmake" -S "$source" -B "$tree" -DLUMET_TESTS=OFF -DLUMET_BENCH=OFF "$@" >"$work/configure.log" 2>&1; }
+configure() { "$cmake" -S "$source" -B "$tree" -G "$generator" -DLUMET_TESTS=OFF -DLUMET_BENCH=OFF "$@" >"$work/configure.log" 2>&1; }
 configure -DLUMET_PROTOCOL_UTILITY_DIR="$work/utilities" || {
   cat "$work/configure.log" >&2
   fail "configuring with the utility folder failed"
