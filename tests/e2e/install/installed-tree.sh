@@ -83,4 +83,6 @@ mkdir "$work/empty"
 tr -s ' \n' ' ' <"$work/configure.log" | grep -q 'holds neither Protocol32.ex_ nor Protocol64.ex_' ||
   fail "configuring with a folder without utility builds failed for another reason: $(cat "$work/configure.log")"
 
-"$here/starts.sh" "$prefix/bin/lumet-s4-setup" "$(readlink -f "$program")"
+# The tree holds no absolute path to itself: moved elsewhere, it still starts from bin/.
+mv "$prefix" "$work/moved"
+"$here/starts.sh" "$work/moved/bin/lumet-s4-setup" "$(readlink -f "$work/moved/lib/lumet-s4-setup/lumet-s4-setup")"
