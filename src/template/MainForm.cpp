@@ -2,10 +2,17 @@
 
 #include <string_view>
 
+#include "SetupCtrls/BoardHighlight.h"
 #include "SetupCtrls/BoardImage.h"
+#include "SetupCtrls/DipSwitch.h"
+#include "SetupCtrls/RadioPanel.h"
 #include "SetupCtrls/SetupCtrlsClasses.h"
 #include "template/ProtocolLauncher.h"
+#include "toolkit/Button.h"
+#include "toolkit/CheckBox.h"
 #include "toolkit/ClassRegistry.h"
+#include "toolkit/GroupBox.h"
+#include "toolkit/Label.h"
 
 extern const std::string_view kMainFormContent;
 
@@ -23,6 +30,7 @@ void RegisterMainFormClass() {
 TMainForm::TMainForm(tk::TComponent* AOwner) : tk::TForm(AOwner) {
   RegisterMainFormClass();
   RegisterMethod("Exit2Click", tk::TNotifyEvent([this](tk::TObject* s) { Exit2Click(s); }));
+  RegisterMethod("TermCheckClick", tk::TNotifyEvent([this](tk::TObject* s) { TermCheckClick(s); }));
   RegisterMethod("ProtocolButtonClick", tk::TNotifyEvent([this](tk::TObject* s) { ProtocolButtonClick(s); }));
   DeclareField("MainMenu1", MainMenu1);
   DeclareField("File1", File1);
@@ -31,9 +39,30 @@ TMainForm::TMainForm(tk::TComponent* AOwner) : tk::TForm(AOwner) {
   DeclareField("Exit2", Exit2);
   DeclareField("TechnicalSupport1", TechnicalSupport1);
   DeclareField("BoardImage1", BoardImage1);
+  DeclareField("IENHighlight", IENHighlight);
+  DeclareField("TermPanel", TermPanel);
+  DeclareField("Label23", Label23);
+  DeclareField("TermDipSwitch", TermDipSwitch);
+  DeclareField("TermGroup", TermGroup);
+  DeclareField("TermCheck1", TermCheck1);
+  DeclareField("TermCheck2", TermCheck2);
+  DeclareField("TermCheck3", TermCheck3);
+  DeclareField("TermCheck4", TermCheck4);
+  DeclareField("ProtocolHighlight", ProtocolHighlight);
+  DeclareField("ProtocolPanel", ProtocolPanel);
+  DeclareField("ProtocolButton", ProtocolButton);
   LoadContent(kMainFormContent, "MainForm");
 }
 
 void TMainForm::Exit2Click(tk::TObject*) { Close(); }
+
+void TMainForm::TermCheckClick(tk::TObject*) {
+  unsigned value = 0;
+  if (TermCheck1->Checked()) value += 8;
+  if (TermCheck2->Checked()) value += 4;
+  if (TermCheck3->Checked()) value += 2;
+  if (TermCheck4->Checked()) value += 1;
+  TermDipSwitch->SetValue(value);
+}
 
 void TMainForm::ProtocolButtonClick(tk::TObject*) { LaunchProtocolUtility(); }

@@ -4,7 +4,16 @@
 #include "toolkit/Form.h"
 #include "toolkit/Menus.h"
 
+class TBoardHighlight;
 class TBoardImage;
+class TDipSwitch;
+class TRadioPanel;
+namespace tk {
+class TButton;
+class TCheckBox;
+class TGroupBox;
+class TLabel;
+}  // namespace tk
 
 class TMainForm : public tk::TForm {
  public:
@@ -18,8 +27,22 @@ class TMainForm : public tk::TForm {
   tk::TMenuItem* Exit2 = nullptr;
   tk::TMenuItem* TechnicalSupport1 = nullptr;
   TBoardImage* BoardImage1 = nullptr;
+  TBoardHighlight* IENHighlight = nullptr;
+  TRadioPanel* TermPanel = nullptr;
+  tk::TLabel* Label23 = nullptr;
+  TDipSwitch* TermDipSwitch = nullptr;
+  tk::TGroupBox* TermGroup = nullptr;
+  tk::TCheckBox* TermCheck1 = nullptr;
+  tk::TCheckBox* TermCheck2 = nullptr;
+  tk::TCheckBox* TermCheck3 = nullptr;
+  tk::TCheckBox* TermCheck4 = nullptr;
+  TBoardHighlight* ProtocolHighlight = nullptr;
+  TRadioPanel* ProtocolPanel = nullptr;
+  tk::TButton* ProtocolButton = nullptr;
 
   void Exit2Click(tk::TObject* Sender);
+  // The termination switch picture follows the four boxes, port A being the most significant bit.
+  void TermCheckClick(tk::TObject* Sender);
   void ProtocolButtonClick(tk::TObject* Sender);
 };
 

@@ -1,5 +1,7 @@
 #include "toolkit/CustomPanel.h"
 
+#include "toolkit/Bevel.h"
+
 namespace tk {
 
 TCustomPanel::TCustomPanel(TComponent* AOwner) : TCustomControl(AOwner) {
@@ -48,17 +50,8 @@ void TCustomPanel::DrawFrame(TRect& r, TBevelCut cut) {
   if (cut == bvNone) return;
   TCanvas& c = *Canvas();
   for (int i = 0; i < FBevelWidth; ++i) {
-    if (cut != bvSpace) {
-      TColor topLeft = cut == bvRaised ? clBtnHighlight : clBtnShadow;
-      TColor bottomRight = cut == bvRaised ? clBtnShadow : clBtnHighlight;
-      c.Pen()->SetColor(topLeft);
-      c.MoveTo(r.Left, r.Bottom - 1);
-      c.LineTo(r.Left, r.Top);
-      c.LineTo(r.Right - 1, r.Top);
-      c.Pen()->SetColor(bottomRight);
-      c.LineTo(r.Right - 1, r.Bottom - 1);
-      c.LineTo(r.Left - 1, r.Bottom - 1);
-    }
+    if (cut == bvRaised) DrawBevel(c, r, clBtnHighlight, clBtnShadow);
+    if (cut == bvLowered) DrawBevel(c, r, clBtnShadow, clBtnHighlight);
     r = Rect(r.Left + 1, r.Top + 1, r.Right - 1, r.Bottom - 1);
   }
 }

@@ -7,7 +7,6 @@
 namespace tk {
 
 enum TBevelCut { bvNone, bvLowered, bvRaised, bvSpace };
-enum TAlignment { taLeftJustify, taRightJustify, taCenter };
 
 class TCustomPanel : public TCustomControl {
  public:

@@ -177,10 +177,26 @@ void TCustomForm::Close() {
 
 void TCustomForm::WndProc(TMessage& message) {
   switch (message.Msg) {
-    case CM_ACTIVATE:
+    case WM_ACTIVATE:
+      // CM_ACTIVATE follows and does the work, so a form that swallows this loses nothing.
+      message.Result = 0;
+      return;
+    case CM_ACTIVATE: {
       FActive = true;
       Screen->SetActiveForm(this);
+      // A form that becomes active without a focused control focuses its first one.
+      TWinControl* active = ActiveControl();
+      if (!active || !active->CanFocus()) {
+        if (TWinControl* first = FindNextControl(nullptr, true, true)) FocusControl(first);
+      }
       Activate();
+      return;
+    }
+    case CM_DIALOGKEY:
+      message.Result = DialogKey(static_cast<unsigned>(message.WParam),
+                                 TShiftState::FromBits(static_cast<std::uint32_t>(message.LParam)))
+                           ? 1
+                           : 0;
       return;
     case CM_DEACTIVATE:
       FActive = false;
@@ -196,6 +212,65 @@ void TCustomForm::WndProc(TMessage& message) {
     default:
       TWinControl::WndProc(message);
   }
+}
+
+void TCustomForm::SetFocus() {
+  if (!CanFocus()) return;
+  TWinControl* target = ActiveControl();
+  if (!target || !target->CanFocus()) target = FindNextControl(nullptr, true, true);
+  if (!target) target = FindNextControl(nullptr, true, false);
+  if (target) {
+    FocusControl(target);
+  } else if (FormBackend()) {
+    FormBackend()->ActivateWindow();
+  }
+}
+
+TWinControl* TCustomForm::ActiveControl() const { return static_cast<TWinControl*>(FActiveControl.Get()); }
+
+void TCustomForm::SetActiveControl(TWinControl* control) {
+  if (control && control->ParentForm() != this)
+    throw Exception("The control " + control->Name() + " is not on the form " + Name());
+  FActiveControl = control ? control->Ref() : TControlRef();
+  if (control && control->CanFocus() && control->Backend()) control->Backend()->SetFocus();
+}
+
+void TCustomForm::FocusControl(TWinControl* control) {
+  FActiveControl = control->Ref();
+  if (!FActive && FormBackend()) FormBackend()->ActivateWindow();
+  if (control->Backend()) control->Backend()->SetFocus();
+}
+
+void TCustomForm::ControlLeaving(TControl* control) {
+  for (const TControl* c = ActiveControl(); c; c = c->Parent())
+    if (c == control) {
+      FActiveControl = TControlRef();
+      return;
+    }
+}
+
+void TCustomForm::FocusMoved(TWinControl* control) {
+  if (control == this) control = nullptr;
+  if (control && control->ParentForm() != this) return;
+  FActiveControl = control ? control->Ref() : TControlRef();
+}
+
+bool TCustomForm::DialogKey(unsigned key, TShiftState shift) {
+  if (key == VK_TAB) {
+    TWinControl* next = FindNextControl(ActiveControl(), !shift.Contains(ssShift), true);
+    if (next) FocusControl(next);
+    return next != nullptr;
+  }
+  // Each control that could take the focus may use the key (a default or cancel button).
+  std::vector<TWinControl*> controls;
+  GetTabOrderList(controls);
+  std::vector<TControlRef> refs;
+  for (TWinControl* c : controls) refs.push_back(c->Ref());
+  for (const TControlRef& ref : refs) {
+    auto* control = static_cast<TWinControl*>(ref.Get());
+    if (control && control->CanFocus() && control->Perform(CM_DIALOGKEY, key, LPARAM(shift.Bits())) != 0) return true;
+  }
+  return false;
 }
 
 void TCustomForm::DoCreate() {

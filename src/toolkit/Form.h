@@ -65,6 +65,21 @@ class TCustomForm : public TWinControl {
   void Close();
   bool Active() const { return FActive; }
 
+  // Activates the form's window (raised, and active if the window system allows it) and
+  // focuses its ActiveControl, else its first control in tab order that can take the focus.
+  // Shows nothing: a hidden form stays hidden and is left alone.
+  void SetFocus() override;
+  // The control that has the focus in this form (kept when the form is not active), or none.
+  TWinControl* ActiveControl() const;
+  // Raises for a control on another form; focuses the control when the form is shown.
+  void SetActiveControl(TWinControl* control);
+  // Toolkit use: focuses a control of this form, activating the window first.
+  void FocusControl(TWinControl* control);
+  // Toolkit use: a control leaves its parent; a focus inside it is forgotten.
+  void ControlLeaving(TControl* control);
+  // Backend use: the window system moved the focus to this control of the form (or to none).
+  void FocusMoved(TWinControl* control);
+
   TNotifyEvent OnCreate;
   TNotifyEvent OnShow;
   TNotifyEvent OnHide;
@@ -101,6 +116,8 @@ class TCustomForm : public TWinControl {
   virtual void DoHide();
   virtual void Activate();
   virtual void Deactivate();
+  // Tab and Shift+Tab move the focus; other keys go to the controls, the first to use one wins.
+  virtual bool DialogKey(unsigned key, TShiftState shift);
 
  private:
   TFormBackend* FormBackend() const;
@@ -110,6 +127,7 @@ class TCustomForm : public TWinControl {
   };
   std::vector<TField> FFields;
   TComponentReference<TMainMenu> FMenu{this};
+  TControlRef FActiveControl;
   TPosition FPosition = poDefaultPosOnly;
   TWindowState FWindowState = wsNormal;
   TFormBorderStyle FBorderStyle = bsSizeable;
@@ -138,6 +156,8 @@ class TFormBackend {
   virtual int ClientHeight() const = 0;
   // Height of the menu bar at the current width, 0 without a menu.
   virtual int MenuBarHeight() const = 0;
+  // Raises the window and asks the window system to make it the active window.
+  virtual void ActivateWindow() = 0;
 };
 
 std::unique_ptr<TWidgetBackend> CreateFormBackend(TCustomForm* form);

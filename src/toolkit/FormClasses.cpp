@@ -4,6 +4,7 @@
 #include "toolkit/CustomPanel.h"
 #include "toolkit/Form.h"
 #include "toolkit/Menus.h"
+#include "toolkit/ToolkitClasses.h"
 
 namespace tk {
 
@@ -12,6 +13,7 @@ namespace {
 void RegisterForm() {
   TClassInfo& info = RegisterClass("TCustomForm", "TWinControl");
   info.Reference<TCustomForm, TMainMenu>("Menu", &TCustomForm::SetMenu);
+  info.Reference<TCustomForm, TWinControl>("ActiveControl", &TCustomForm::SetActiveControl);
   info.Enum<TCustomForm, TPosition>("Position", &TCustomForm::SetPosition,
                                     {{"poDesigned", poDesigned},
                                      {"poDefault", poDefault},
@@ -69,9 +71,7 @@ void RegisterPanel() {
   info.Integer<TCustomPanel>("BorderWidth", &TCustomPanel::SetBorderWidth);
   info.Enum<TCustomPanel, TFormBorderStyle>("BorderStyle", &TCustomPanel::SetBorderStyle,
                                             {{"bsNone", bsNone}, {"bsSingle", bsSingle}});
-  info.Enum<TCustomPanel, TAlignment>(
-      "Alignment", &TCustomPanel::SetAlignment,
-      {{"taLeftJustify", taLeftJustify}, {"taRightJustify", taRightJustify}, {"taCenter", taCenter}});
+  info.Enum<TCustomPanel, TAlignment>("Alignment", &TCustomPanel::SetAlignment, AlignmentNames());
   info.Boolean<TCustomPanel>("FullRepaint", &TCustomPanel::SetFullRepaint);
 }
 

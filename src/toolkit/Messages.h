@@ -17,6 +17,7 @@ struct TMessage {
   LRESULT Result = 0;
 };
 
+constexpr unsigned WM_ACTIVATE = 0x0006;
 constexpr unsigned WM_CLOSE = 0x0010;
 constexpr unsigned WM_TIMER = 0x0113;
 constexpr unsigned WM_MOUSEMOVE = 0x0200;
@@ -33,8 +34,22 @@ constexpr unsigned WM_USER = 0x0400;
 constexpr unsigned CM_BASE = 0xB000;
 constexpr unsigned CM_ACTIVATE = CM_BASE + 0;
 constexpr unsigned CM_DEACTIVATE = CM_BASE + 1;
+// A key that the form may take for itself (Tab, Enter, Escape): WParam is the virtual key, LParam
+// the shift state's bits; the result is 1 when the form used the key.
+constexpr unsigned CM_DIALOGKEY = CM_BASE + 5;
 constexpr unsigned CM_MOUSEENTER = CM_BASE + 19;
 constexpr unsigned CM_MOUSELEAVE = CM_BASE + 20;
+
+// WM_ACTIVATE's WParam (low word).
+constexpr WPARAM WA_INACTIVE = 0;
+constexpr WPARAM WA_ACTIVE = 1;
+constexpr WPARAM WA_CLICKACTIVE = 2;
+
+// Virtual keys.
+constexpr unsigned VK_TAB = 0x09;
+constexpr unsigned VK_RETURN = 0x0D;
+constexpr unsigned VK_ESCAPE = 0x1B;
+constexpr unsigned VK_SPACE = 0x20;
 
 // Mouse messages carry the client position as two signed 16-bit halves.
 constexpr LPARAM MakePointParam(int x, int y) {

@@ -11,6 +11,7 @@
 namespace tk {
 
 class TBitmap;
+class TCustomForm;
 class TWinControl;
 
 namespace testing {
@@ -41,6 +42,13 @@ void RunFor(int ms);
 
 // The control's window as it is painted now, children included.
 void GrabControl(TWinControl* control, TBitmap& out);
+
+// Presses and releases a key (VK_TAB, VK_RETURN, VK_ESCAPE, VK_SPACE) as the window system
+// would: it goes to the form window's focused widget (the window itself when none), and on to
+// its parents while nobody takes it. Raises for another key.
+void SendKey(TCustomForm* form, unsigned key, TShiftState shift = {});
+// Presses and releases the left mouse button at the middle of the control's window.
+void ClickWindow(TWinControl* control);
 
 }  // namespace testing
 }  // namespace tk

@@ -3,6 +3,7 @@
 #include "toolkit/ClassRegistry.h"
 #include "toolkit/Control.h"
 #include "toolkit/FormClasses.h"
+#include "toolkit/StdCtrlsClasses.h"
 #include "toolkit/WinControl.h"
 
 namespace tk {
@@ -84,9 +85,15 @@ const TIdentMap& AnchorNames() {
   return names;
 }
 
+const TIdentMap& AlignmentNames() {
+  static const TIdentMap names{
+      {"taLeftJustify", taLeftJustify}, {"taRightJustify", taRightJustify}, {"taCenter", taCenter}};
+  return names;
+}
+
 void RegisterToolkitClasses() {
-  static const bool registered =
-      (RegisterComponent(), RegisterControl(), RegisterWinControl(), RegisterFormClasses(), true);
+  static const bool registered = (RegisterComponent(), RegisterControl(), RegisterWinControl(), RegisterFormClasses(),
+                                  RegisterStdCtrlsClasses(), true);
   (void)registered;
 }
 

@@ -12,5 +12,6 @@ void RegisterToolkitClasses();
 // these types ("FinalAnchors").
 const TIdentMap& AlignNames();
 const TIdentMap& AnchorNames();
+const TIdentMap& AlignmentNames();
 
 }  // namespace tk

@@ -35,6 +35,10 @@ class TWidgetBackend {
   // Keyboard focus order follows the given windows, first to last.
   virtual void PlaceInTabOrderAfter(TWidgetBackend* previous) = 0;
   virtual TPoint ClientOrigin() const = 0;
+  // Gives the window the keyboard focus within its top-level window.
+  virtual void SetFocus() = 0;
+  // Whether the window has the keyboard focus of the active window.
+  virtual bool Focused() const = 0;
 
  private:
   TWinControl* FControl;

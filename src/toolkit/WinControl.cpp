@@ -4,6 +4,7 @@
 
 #include "toolkit/Canvas.h"
 #include "toolkit/ChildCanvasBinding.h"
+#include "toolkit/Form.h"
 #include "toolkit/GraphicControl.h"
 #include "toolkit/Handles.h"
 #include "toolkit/WidgetBackend.h"
@@ -33,7 +34,8 @@ void TWinControl::InsertControl(TControl* control) {
   control->FParent = this;
   if (auto* win = dynamic_cast<TWinControl*>(control)) {
     FWinControls.push_back(win);
-    if (HandleAllocated()) win->HandleNeeded();
+    FTabList.push_back(win);
+    if (HandleAllocated()) win->ParentHandleReady();
   } else {
     FControls.push_back(control);
   }
@@ -43,11 +45,18 @@ void TWinControl::InsertControl(TControl* control) {
 
 void TWinControl::RemoveControl(TControl* control) {
   control->Invalidate();
+  // The form forgets a focus that leaves it with the control (a panel moving to another form).
+  // A tree being torn down has no focus left to keep.
+  bool tearingDown = false;
+  for (const TControl* c = this; c; c = c->Parent()) tearingDown = tearingDown || c->IsDestroying();
+  if (!tearingDown)
+    if (TCustomForm* form = ParentForm()) form->ControlLeaving(control);
   // Compare addresses: a control leaving from its own destructor no longer knows its class.
   auto win = std::find_if(FWinControls.begin(), FWinControls.end(), [&](TWinControl* w) { return w == control; });
   if (win != FWinControls.end()) {
     TWinControl* leaving = *win;
     FWinControls.erase(win);
+    FTabList.erase(std::find(FTabList.begin(), FTabList.end(), leaving));
     if (leaving->FBackend) leaving->FBackend->SetParentBackend(nullptr);
   } else {
     FControls.erase(std::remove(FControls.begin(), FControls.end(), control), FControls.end());
@@ -118,8 +127,16 @@ void TWinControl::HandleNeeded() {
   FBackend->SetText(Caption());
   FBackend->SetFont(*Font());
   if (Parent()) FBackend->SetVisible(Visible());
-  for (TWinControl* child : FWinControls) child->HandleNeeded();
+  for (TWinControl* child : FWinControls) child->ParentHandleReady();
   AdjustSize();
+}
+
+void TWinControl::ParentHandleReady() {
+  // A control that comes from another parent brings its window along, children included.
+  if (FBackend)
+    FBackend->SetParentBackend(Parent()->Backend());
+  else
+    HandleNeeded();
 }
 
 void TWinControl::AdjustSize() {
@@ -130,13 +147,13 @@ std::unique_ptr<TWidgetBackend> TWinControl::CreateBackend() { return CreatePain
 
 int TWinControl::TabOrder() const {
   if (!Parent()) return -1;
-  const auto& list = Parent()->FWinControls;
+  const auto& list = Parent()->FTabList;
   return static_cast<int>(std::find(list.begin(), list.end(), this) - list.begin());
 }
 
 void TWinControl::SetTabOrder(int v) {
   if (!Parent()) return;
-  auto& list = Parent()->FWinControls;
+  auto& list = Parent()->FTabList;
   auto it = std::find(list.begin(), list.end(), this);
   if (it == list.end()) return;
   list.erase(it);
@@ -146,6 +163,46 @@ void TWinControl::SetTabOrder(int v) {
   for (std::size_t i = 1; i < list.size(); ++i)
     if (list[i]->FBackend && list[i - 1]->FBackend)
       list[i]->FBackend->PlaceInTabOrderAfter(list[i - 1]->FBackend.get());
+}
+
+void TWinControl::GetTabOrderList(std::vector<TWinControl*>& list) const {
+  for (TWinControl* child : FTabList) {
+    list.push_back(child);
+    child->GetTabOrderList(list);
+  }
+}
+
+TWinControl* TWinControl::FindNextControl(TWinControl* current, bool forward, bool checkTabStop) const {
+  std::vector<TWinControl*> list;
+  GetTabOrderList(list);
+  if (list.empty()) return nullptr;
+  if (!forward) std::reverse(list.begin(), list.end());
+  // Start after the current control, or at the first one when there is none here.
+  auto at = std::find(list.begin(), list.end(), current);
+  std::size_t start = at == list.end() ? 0 : static_cast<std::size_t>(at - list.begin()) + 1;
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    TWinControl* candidate = list[(start + i) % list.size()];
+    if (candidate->TakesFocus() && (!checkTabStop || candidate->TabStop()) && candidate->CanFocus()) return candidate;
+  }
+  return nullptr;
+}
+
+bool TWinControl::CanFocus() const {
+  for (const TControl* c = this; c; c = c->Parent())
+    if (!c->Visible() || !c->Enabled()) return false;
+  return ParentForm() != nullptr;
+}
+
+bool TWinControl::Focused() const { return FBackend && FBackend->Focused(); }
+
+void TWinControl::SetFocus() {
+  TWinControl* target = this;
+  if (!TakesFocus()) {
+    target = FindNextControl(nullptr, true, true);
+    if (!target) target = FindNextControl(nullptr, true, false);
+  }
+  if (!target || !target->CanFocus()) return;
+  target->ParentForm()->FocusControl(target);
 }
 
 void TWinControl::SetBounds(int left, int top, int width, int height) {

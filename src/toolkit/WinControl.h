@@ -1,6 +1,14 @@
 #pragma once
 // Windowed controls: own one window (a Qt widget in the backend), parent other controls and
 // paint their windowless children into one back buffer per paint.
+//
+// Focus. Controls that take input (buttons, check boxes, memos) take the keyboard focus; a
+// container (a panel, a group box) never holds it: SetFocus on a container gives the focus to
+// its first descendant in tab order that can take it (a tab stop first, else any), and does
+// nothing when there is none. SetFocus on a control that cannot be focused now (hidden or
+// disabled, itself or up to its form) does nothing either: the focus stays where it is.
+// Tab order: each parent keeps its windowed children in TabOrder, separate from their
+// stacking; a child put into a parent comes last. Tab walks a form depth-first.
 
 #include <memory>
 #include <vector>
@@ -34,6 +42,19 @@ class TWinControl : public TControl {
   void SetTabOrder(int v);
   bool TabStop() const { return FTabStop; }
   void SetTabStop(bool v) { FTabStop = v; }
+  // The windowed descendants, depth-first, each parent's children in tab order.
+  void GetTabOrderList(std::vector<TWinControl*>& list) const;
+  // The control after (or before) current in this control's tab order list that can take the
+  // focus now, wrapping around; current may be none. checkTabStop skips controls that are not
+  // tab stops. None when no control qualifies.
+  TWinControl* FindNextControl(TWinControl* current, bool forward, bool checkTabStop) const;
+
+  // Visible and enabled, itself and every parent up to its form (a form must be shown).
+  bool CanFocus() const;
+  bool Focused() const;
+  virtual void SetFocus();
+  // Whether the control itself holds the focus when it has it (containers do not).
+  virtual bool TakesFocus() const { return false; }
 
   void SetBounds(int left, int top, int width, int height) override;
   void AdjustSize() override;
@@ -66,11 +87,14 @@ class TWinControl : public TControl {
 
  private:
   friend class TControl;
+  // The parent's window exists: put this window into it, making it first if need be.
+  void ParentHandleReady();
   void MoveToFront(TControl* control);
   void MoveToBack(TControl* control);
 
   std::vector<TControl*> FControls;        // windowless
   std::vector<TWinControl*> FWinControls;  // windowed
+  std::vector<TWinControl*> FTabList;      // windowed, in tab order
   std::unique_ptr<TWidgetBackend> FBackend;
   bool FTabStop = false;
   HWND FHandle = 0;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <any>
 #include <cstring>
 #include <filesystem>
@@ -9,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "SetupCtrls/BoardHighlight.h"
 #include "SetupCtrls/BoardImage.h"
 #include "template/MainForm.h"
 #include "toolkit/Bitmap.h"
@@ -81,7 +83,7 @@ TEST_F(MainWindow, ExitAsksTheWindowToClose) {
 }
 
 TEST_F(MainWindow, OffersItsHandlersToDeclaredContentByName) {
-  for (const char* name : {"Exit2Click", "ProtocolButtonClick"}) {
+  for (const char* name : {"Exit2Click", "TermCheckClick", "ProtocolButtonClick"}) {
     std::any method = form->MethodAddress(name);
     EXPECT_NE(std::any_cast<TNotifyEvent>(&method), nullptr) << name;
   }
@@ -120,9 +122,17 @@ TEST_F(MainWindow, ThePhotographIsDrawnPixelForPixelFromTheCommittedJpeg) {
   tk::testing::GrabControl(form->BoardImage1, shot);
   ASSERT_EQ(shot.Width(), 600);
   ASSERT_EQ(shot.Height(), 357);
-  for (int y = 0; y < 357; y += 17)
-    for (int x = 0; x < 600; x += 23)
+  // The circles tint the photograph beneath them; everywhere else it is drawn unchanged.
+  const TRect circles[] = {form->IENHighlight->BoundsRect(), form->ProtocolHighlight->BoundsRect()};
+  auto underCircle = [&](int x, int y) {
+    return std::any_of(std::begin(circles), std::end(circles), [&](const TRect& r) { return PtInRect(r, {x, y}); });
+  };
+  for (int y = 0; y < 357; y += 17) {
+    for (int x = 0; x < 600; x += 23) {
+      if (underCircle(x, y)) continue;
       ASSERT_EQ(std::memcmp(shot.ScanLine(y) + 4 * x, expected.ScanLine(y) + 4 * x, 3), 0) << x << "," << y;
+    }
+  }
 }
 
 }  // namespace

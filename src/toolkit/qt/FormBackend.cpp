@@ -1,9 +1,12 @@
 // Implemented: a form as a top-level window with an optional menu bar above a custom-painted
 // client area; outer-frame geometry, first-show placement and window state; close requests,
-// activation and window-system resizes reported back to the form; border styles, stay-on-top;
-// the menu bar mirroring the form's main menu.
+// activation, focus moves and window-system resizes reported back to the form; Tab, Enter and
+// Escape handed to the form; border styles, stay-on-top; the menu bar mirroring the form's main
+// menu.
 // Missing: MDI, docking, scaling of a form designed at another pixel density.
+#include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QPointer>
 #include <QTimer>
@@ -71,14 +74,35 @@ class TFormWindow : public QWidget {
     ReportBounds();
     FrameChanged();
   }
+  // Keys the focused control left alone reach the window; the form decides what they do.
+  void keyPressEvent(QKeyEvent* e) override {
+    unsigned key = 0;
+    switch (e->key()) {
+      case Qt::Key_Escape:
+        key = VK_ESCAPE;
+        break;
+      case Qt::Key_Return:
+      case Qt::Key_Enter:
+        key = VK_RETURN;
+        break;
+      default:
+        break;
+    }
+    if (key == 0 || !DialogKey(key, e->modifiers().testFlag(Qt::ShiftModifier))) QWidget::keyPressEvent(e);
+  }
+  // Tab and Shift+Tab from any widget of the window land here: the form walks its own tab order.
+  bool focusNextPrevChild(bool next) override { return DialogKey(VK_TAB, !next); }
   void closeEvent(QCloseEvent* e) override {
     // The form decides: secondary forms hide, the main form ends the program.
     e->ignore();
     SafeCall([&] { FForm->Close(); });
   }
   void changeEvent(QEvent* e) override {
-    if (e->type() == QEvent::ActivationChange)
-      SafeCall([&] { FForm->Perform(isActiveWindow() ? CM_ACTIVATE : CM_DEACTIVATE, 0, 0); });
+    if (e->type() == QEvent::ActivationChange) {
+      bool active = isActiveWindow();
+      SafeCall([&] { FForm->Perform(WM_ACTIVATE, active ? WA_ACTIVE : WA_INACTIVE, 0); });
+      SafeCall([&] { FForm->Perform(active ? CM_ACTIVATE : CM_DEACTIVATE, 0, 0); });
+    }
     if (e->type() == QEvent::WindowStateChange) FForm->UpdateWindowStateFromWindow(CurrentState());
     QWidget::changeEvent(e);
     if (e->type() == QEvent::WindowStateChange) FrameChanged();
@@ -92,6 +116,12 @@ class TFormWindow : public QWidget {
   }
   void FrameChanged() {
     if (OnFrameChanged) OnFrameChanged();
+  }
+  bool DialogKey(unsigned key, bool shift) {
+    LRESULT used = 0;
+    TShiftState state = shift ? TShiftState{ssShift} : TShiftState{};
+    SafeCall([&] { used = FForm->Perform(CM_DIALOGKEY, key, LPARAM(state.Bits())); });
+    return used != 0;
   }
   void ReportBounds() {
     if (isVisible()) SafeCall([&] { FForm->UpdateBoundsFromWindow(ToTRect(frameGeometry())); });
@@ -112,6 +142,15 @@ class TQtFormBackend : public TQtWidgetBackend, public TFormBackend {
     FWindow->OnFrameChanged = [this] { ApplyPendingBounds(); };
     FSettle.setInterval(20);
     QObject::connect(&FSettle, &QTimer::timeout, [this] { SettleTick(); });
+    // The form keeps its focused control current whichever way the focus moved.
+    QObject::connect(qApp, &QApplication::focusChanged, FWindow, [this](QWidget*, QWidget* now) {
+      if (now && now->window() == FWindow) SafeCall([&] { FForm->FocusMoved(ControlOfWidget(now)); });
+    });
+  }
+
+  void ActivateWindow() override {
+    FWindow->raise();
+    FWindow->activateWindow();
   }
 
   QWidget* ClientWidget() const override { return FWindow->Client(); }

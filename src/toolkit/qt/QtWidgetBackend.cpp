@@ -1,8 +1,10 @@
 // Implemented: parenting, geometry, visibility, enabled state, font, invalidation, synchronous
-// repaint, stacking and tab order of a control's widget; the widget-to-control lookup.
+// repaint, stacking, tab order and keyboard focus of a control's widget; the widget-to-control
+// lookup.
 // Missing: cursors and tooltips (hints are stored by the control but not shown).
 #include "toolkit/qt/QtWidgetBackend.h"
 
+#include "toolkit/SafeCall.h"
 #include "toolkit/WinControl.h"
 #include "toolkit/qt/Conversions.h"
 #include "toolkit/qt/FontSubstitution.h"
@@ -24,8 +26,18 @@ TQtWidgetBackend::~TQtWidgetBackend() {
     FWidget->setProperty(kControlProperty, QVariant());
     FWidget->hide();
     FWidget->setParent(nullptr);
-    delete FWidget.data();
+    if (*FBusy > 0)
+      FWidget->deleteLater();
+    else
+      delete FWidget.data();
   }
+}
+
+void TQtWidgetBackend::CallControl(const std::function<void()>& action) {
+  std::shared_ptr<int> busy = FBusy;
+  ++*busy;
+  SafeCall(action);
+  --*busy;
 }
 
 TWinControl* ControlOfWidget(const QWidget* widget) {
@@ -88,5 +100,9 @@ TPoint TQtWidgetBackend::ClientOrigin() const {
   QPoint p = ClientWidget()->mapToGlobal(QPoint(0, 0));
   return {p.x(), p.y()};
 }
+
+void TQtWidgetBackend::SetFocus() { FWidget->setFocus(Qt::OtherFocusReason); }
+
+bool TQtWidgetBackend::Focused() const { return FWidget->hasFocus(); }
 
 }  // namespace tk

@@ -1,6 +1,8 @@
 #pragma once
 #include <QPointer>
 #include <QWidget>
+#include <functional>
+#include <memory>
 
 #include "toolkit/WidgetBackend.h"
 
@@ -29,9 +31,17 @@ class TQtWidgetBackend : public TWidgetBackend {
   void Lower() override;
   void PlaceInTabOrderAfter(TWidgetBackend* previous) override;
   TPoint ClientOrigin() const override;
+  void SetFocus() override;
+  bool Focused() const override;
+
+ protected:
+  // Runs toolkit code for the widget's input through SafeCall. The code may free the control;
+  // the widget, still in the middle of its own event, then goes from the event loop.
+  void CallControl(const std::function<void()>& action);
 
  private:
   QPointer<QWidget> FWidget;
+  std::shared_ptr<int> FBusy = std::make_shared<int>(0);
 };
 
 // The control a widget of ours (or one inside it) belongs to, or none.

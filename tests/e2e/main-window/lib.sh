@@ -169,6 +169,9 @@ wait_for_maximised_frame() {
 }
 
 PHOTO="$SOURCE_DIR/assets/board/board.jpg"
+# The highlight circles tint the photograph inside their rectangles (left,top,width,height in
+# photograph pixels); the comparison leaves them out.
+CIRCLES="424,128,97,105 80,136,185,185"
 PHOTO_W=600
 PHOTO_H=357
 
@@ -203,8 +206,8 @@ find_client_area() {
   CLIENT_H=$((INNER_H - MENU_H))
 }
 
-# Compares the screen region where the photograph belongs with the decoded photograph; on a
-# difference sets MISMATCH to a description.
+# Compares the screen region where the photograph belongs with the decoded photograph, outside
+# the circles; on a difference sets MISMATCH to a description.
 photo_in_place() {
   local before after
   PHOTO_X=""
@@ -223,9 +226,16 @@ photo_in_place() {
   PHOTO_Y=$((CLIENT_Y + (FRAME_H - PHOTO_H) / 2))
   convert "$WORK/screen.ppm" -crop "${PHOTO_W}x${PHOTO_H}+$PHOTO_X+$PHOTO_Y" +repage -depth 8 "rgb:$WORK/shown.rgb"
   local diff
-  diff=$(cmp -l "$WORK/photo.rgb" "$WORK/shown.rgb" 2>/dev/null | awk -v w=$PHOTO_W '
-    NR == 1 {p = int(($1 - 1) / 3); first = sprintf("first at photo pixel (%d,%d)", p % w, int(p / w))}
-    {n++} END {if (n) printf "%d differing bytes, %s", n, first}' || true)
+  diff=$(cmp -l "$WORK/photo.rgb" "$WORK/shown.rgb" 2>/dev/null | awk -v w=$PHOTO_W -v circles="$CIRCLES" '
+    BEGIN {n_c = split(circles, c, /[ ,]+/)}
+    {
+      p = int(($1 - 1) / 3); x = p % w; y = int(p / w)
+      for (i = 1; i + 3 <= n_c; i += 4)
+        if (x >= c[i] && x < c[i] + c[i + 2] && y >= c[i + 1] && y < c[i + 1] + c[i + 3]) next
+      if (!n) first = sprintf("first at photo pixel (%d,%d)", x, y)
+      n++
+    }
+    END {if (n) printf "%d differing bytes, %s", n, first}' || true)
   MISMATCH=$diff
   [ -z "$diff" ]
 }
@@ -239,7 +249,7 @@ wait_for_photograph() {
   echo "client area ${CLIENT_W:-?}x${CLIENT_H:-?}+${CLIENT_X:-?}+${CLIENT_Y:-?} (menu bar ${MENU_H:-?} px), outer frame ${FRAME_W}x${FRAME_H}" >&2
   echo "non-white part of the client area: $(convert "$WORK/screen.ppm" -crop "${CLIENT_W}x${CLIENT_H}+$CLIENT_X+$CLIENT_Y" -fuzz 0 -trim -format '%wx%h%X%Y' info:- 2>/dev/null) (screen coordinates)" >&2
   for gy in 0 1 60 178 300 355 356; do
-    for gx in 0 1 150 299 450 598 599; do
+    for gx in 0 1 30 299 350 598 599; do
       want=$(pixel "$WORK/photo.ppm" "$gx" "$gy")
       got=$(pixel "$WORK/screen.ppm" $((PHOTO_X + gx)) $((PHOTO_Y + gy)))
       [ "$want" = "$got" ] || echo "  photo ($gx,$gy) at screen ($((PHOTO_X + gx)),$((PHOTO_Y + gy))): expected $want, shown $got" >&2

@@ -1,0 +1,19 @@
+// Feeds arbitrary text to the RTF reader. It refuses nothing: every input gives a document, whose
+// runs are non-empty UTF-8. An exception, a crash, a hang, a sanitizer report, memory past the RSS
+// limit or a malformed document is a fault.
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "toolkit/RtfReader.h"
+#include "toolkit/TextEncoding.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string_view text(reinterpret_cast<const char*>(data), size);
+  const tk::TRichDocument document = tk::ReadRtf(text);
+  if (document.Paragraphs().empty()) __builtin_trap();
+  for (const tk::TRichParagraph& paragraph : document.Paragraphs())
+    for (const tk::TRichRun& run : paragraph.Runs)
+      if (run.Text.empty() || !tk::IsValidUtf8(run.Text)) __builtin_trap();
+  return 0;
+}

@@ -1,0 +1,42 @@
+#include "toolkit/Button.h"
+
+#include "toolkit/Form.h"
+#include "toolkit/WidgetBackend.h"
+
+namespace tk {
+
+TButton::TButton(TComponent* AOwner) : TWinControl(AOwner) {
+  SetBounds(0, 0, 75, 25);
+  SetTabStop(true);
+}
+
+std::unique_ptr<TWidgetBackend> TButton::CreateBackend() {
+  auto backend = CreateButtonBackend(this);
+  dynamic_cast<TButtonBackend&>(*backend).SetDefault(FDefault);
+  return backend;
+}
+
+void TButton::SetDefault(bool v) {
+  if (v == FDefault) return;
+  FDefault = v;
+  if (auto* backend = dynamic_cast<TButtonBackend*>(Backend())) backend->SetDefault(v);
+}
+
+void TButton::WndProc(TMessage& message) {
+  if (message.Msg != CM_DIALOGKEY) {
+    TWinControl::WndProc(message);
+    return;
+  }
+  const TCustomForm* form = ParentForm();
+  TWinControl* focused = form ? form->ActiveControl() : nullptr;
+  bool pressed = false;
+  if (message.WParam == VK_RETURN)
+    pressed = focused == this || (FDefault && !dynamic_cast<TButton*>(focused));
+  else if (message.WParam == VK_ESCAPE)
+    pressed = FCancel;
+  if (!pressed) return;
+  message.Result = 1;
+  Click();
+}
+
+}  // namespace tk

@@ -1,0 +1,19 @@
+#pragma once
+// A container with an etched frame and its Caption as the title on the frame's top edge.
+// Children are placed relative to the box's outer top-left corner.
+
+#include "toolkit/CustomControl.h"
+
+namespace tk {
+
+class TGroupBox : public TCustomControl {
+ public:
+  explicit TGroupBox(TComponent* AOwner);
+  std::string ClassName() const override { return "TGroupBox"; }
+
+ protected:
+  void Paint() override;
+  void TextChanged() override { Invalidate(); }
+};
+
+}  // namespace tk

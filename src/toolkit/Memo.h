@@ -1,0 +1,60 @@
+#pragma once
+// A multi-line text box. Lines is the truth: every change to it shows at once, and the user's
+// edits come back into it. Tab never goes into the text: it moves the focus.
+
+#include <memory>
+#include <string>
+
+#include "toolkit/StringList.h"
+#include "toolkit/WinControl.h"
+
+namespace tk {
+
+enum TScrollStyle { ssNone, ssHorizontal, ssVertical, ssBoth };
+
+class TMemo : public TWinControl {
+ public:
+  explicit TMemo(TComponent* AOwner);
+  std::string ClassName() const override { return "TMemo"; }
+
+  // Owned by the memo.
+  TStringList* Lines() { return &FLines; }
+  // The lines joined by line breaks, without one after the last line.
+  std::string Text() const;
+  void SetText(const std::string& text) { FLines.SetText(text); }
+  bool ReadOnly() const { return FReadOnly; }
+  void SetReadOnly(bool v);
+  TScrollStyle ScrollBars() const { return FScrollBars; }
+  void SetScrollBars(TScrollStyle v);
+  bool WordWrap() const { return FWordWrap; }
+  void SetWordWrap(bool v);
+  bool TakesFocus() const override { return true; }
+
+  // Backend use: the user edited the text.
+  void TextEdited(const std::string& text);
+
+ protected:
+  std::unique_ptr<TWidgetBackend> CreateBackend() override;
+
+ private:
+  void LinesChanged();
+
+  TStringList FLines;
+  bool FReadOnly = false;
+  TScrollStyle FScrollBars = ssNone;
+  bool FWordWrap = true;
+  bool FTakingEdit = false;
+};
+
+class TMemoBackend {
+ public:
+  virtual ~TMemoBackend() = default;
+  virtual void SetPlainText(const std::string& text) = 0;
+  virtual void SetReadOnly(bool readOnly) = 0;
+  virtual void SetScrollBars(TScrollStyle style) = 0;
+  virtual void SetWordWrap(bool wrap) = 0;
+};
+
+std::unique_ptr<TWidgetBackend> CreateMemoBackend(TMemo* memo);
+
+}  // namespace tk

@@ -1,0 +1,65 @@
+#include "toolkit/StatusBar.h"
+
+#include <algorithm>
+
+#include "toolkit/Bevel.h"
+#include "toolkit/ChildCanvasBinding.h"
+
+namespace tk {
+
+namespace {
+constexpr int kTextIndent = 2;
+}
+
+TStatusBar::TStatusBar(TComponent* AOwner) : TCustomControl(AOwner) {
+  FControlStyle = FControlStyle + TControlStyle{csOpaque};
+  SetBounds(0, 0, 185, 19);
+  SetAlign(alBottom);
+}
+
+void TStatusBar::SetSimplePanel(bool v) {
+  if (v == FSimplePanel) return;
+  FSimplePanel = v;
+  Invalidate();
+}
+
+void TStatusBar::SetSimpleText(const std::string& v) {
+  if (v == FSimpleText) return;
+  FSimpleText = v;
+  if (FSimplePanel) Invalidate();
+}
+
+void TStatusBar::Paint() {
+  TCanvas& c = *Canvas();
+  TRect r = ClientRect();
+  c.Brush()->SetColor(Color());
+  c.Brush()->SetStyle(bsSolid);
+  c.FillRect(r);
+  if (FSimplePanel) {
+    PaintPanel(r, FSimpleText, pbNone);
+    return;
+  }
+  // Each panel is as wide as its Width; the last one reaches the bar's right edge.
+  int left = 0;
+  for (int i = 0; i < FPanels.Count(); ++i) {
+    const TStatusPanel* panel = FPanels.Items(i);
+    int right = i == FPanels.Count() - 1 ? std::max(r.Right, left + panel->Width()) : left + panel->Width();
+    PaintPanel(Rect(left, r.Top, right, r.Bottom), panel->Text(), panel->Bevel());
+    left = right;
+  }
+}
+
+void TStatusBar::PaintPanel(const TRect& r, const std::string& text, TStatusPanelBevel bevel) {
+  TCanvas& c = *Canvas();
+  if (bevel == pbLowered) DrawBevel(c, r, clBtnShadow, clBtnHighlight);
+  if (bevel == pbRaised) DrawBevel(c, r, clBtnHighlight, clBtnShadow);
+  if (text.empty()) return;
+  // The text stays inside its panel, however long.
+  TCanvas part;
+  TChildCanvasBinding binding(part, c, {r.Left, r.Top}, Rect(r.Left + 1, r.Top + 1, r.Right - 1, r.Bottom - 1));
+  part.Font()->Assign(*Font());
+  part.Brush()->SetStyle(bsClear);
+  part.TextOut(kTextIndent, (r.Height() - part.TextHeight(text)) / 2, text);
+}
+
+}  // namespace tk

@@ -1,0 +1,35 @@
+#pragma once
+// A status bar along the bottom of its parent: a row of panels, or one simple text across the
+// whole bar. Painted by the toolkit; it draws no size grip.
+
+#include <string>
+
+#include "toolkit/CustomControl.h"
+#include "toolkit/StatusPanels.h"
+
+namespace tk {
+
+class TStatusBar : public TCustomControl {
+ public:
+  explicit TStatusBar(TComponent* AOwner);
+  std::string ClassName() const override { return "TStatusBar"; }
+
+  TStatusPanels* Panels() { return &FPanels; }
+  // On: SimpleText across the whole bar instead of the panels.
+  bool SimplePanel() const { return FSimplePanel; }
+  void SetSimplePanel(bool v);
+  const std::string& SimpleText() const { return FSimpleText; }
+  void SetSimpleText(const std::string& v);
+
+ protected:
+  void Paint() override;
+
+ private:
+  void PaintPanel(const TRect& r, const std::string& text, TStatusPanelBevel bevel);
+
+  TStatusPanels FPanels{this};
+  bool FSimplePanel = false;
+  std::string FSimpleText;
+};
+
+}  // namespace tk

@@ -1,0 +1,65 @@
+#include "toolkit/StdCtrlsClasses.h"
+
+#include "toolkit/Button.h"
+#include "toolkit/CheckBox.h"
+#include "toolkit/ClassRegistry.h"
+#include "toolkit/GroupBox.h"
+#include "toolkit/Label.h"
+#include "toolkit/Memo.h"
+#include "toolkit/StatusBar.h"
+#include "toolkit/ToolkitClasses.h"
+
+namespace tk {
+
+namespace {
+
+void RegisterLabel() {
+  TClassInfo& info = RegisterClass("TLabel", "TControl", Factory<TLabel>());
+  info.Enum<TLabel, TAlignment>("Alignment", &TLabel::SetAlignment, AlignmentNames());
+  info.Enum<TLabel, TTextLayout>("Layout", &TLabel::SetLayout,
+                                 {{"tlTop", tlTop}, {"tlCenter", tlCenter}, {"tlBottom", tlBottom}});
+  info.Boolean<TLabel>("Transparent", &TLabel::SetTransparent);
+  info.Boolean<TLabel>("WordWrap", &TLabel::SetWordWrap);
+}
+
+void RegisterCheckBox() {
+  TClassInfo& info = RegisterClass("TCheckBox", "TWinControl", Factory<TCheckBox>());
+  info.Boolean<TCheckBox>("Checked", &TCheckBox::SetChecked);
+  info.Enum<TCheckBox, TCheckBoxState>(
+      "State", &TCheckBox::SetState, {{"cbUnchecked", cbUnchecked}, {"cbChecked", cbChecked}, {"cbGrayed", cbGrayed}});
+}
+
+void RegisterButton() {
+  TClassInfo& info = RegisterClass("TButton", "TWinControl", Factory<TButton>());
+  info.Boolean<TButton>("Default", &TButton::SetDefault);
+  info.Boolean<TButton>("Cancel", &TButton::SetCancel);
+}
+
+void RegisterMemo() {
+  TClassInfo& info = RegisterClass("TMemo", "TWinControl", Factory<TMemo>());
+  info.Strings<TMemo>("Lines.Strings", [](TMemo* m, const TStringList& lines) { m->Lines()->Assign(lines); });
+  info.Boolean<TMemo>("ReadOnly", &TMemo::SetReadOnly);
+  info.Enum<TMemo, TScrollStyle>(
+      "ScrollBars", &TMemo::SetScrollBars,
+      {{"ssNone", ssNone}, {"ssHorizontal", ssHorizontal}, {"ssVertical", ssVertical}, {"ssBoth", ssBoth}});
+  info.Boolean<TMemo>("WordWrap", &TMemo::SetWordWrap);
+}
+
+void RegisterStatusBar() {
+  TClassInfo& info = RegisterClass("TStatusBar", "TWinControl", Factory<TStatusBar>());
+  info.Boolean<TStatusBar>("SimplePanel", &TStatusBar::SetSimplePanel);
+  info.String<TStatusBar>("SimpleText", &TStatusBar::SetSimpleText);
+}
+
+}  // namespace
+
+void RegisterStdCtrlsClasses() {
+  RegisterLabel();
+  RegisterClass("TGroupBox", "TWinControl", Factory<TGroupBox>());
+  RegisterCheckBox();
+  RegisterButton();
+  RegisterMemo();
+  RegisterStatusBar();
+}
+
+}  // namespace tk

@@ -1,0 +1,41 @@
+// Implemented: a check box whose user toggles (mouse, or Space while focused) are reported to the
+// control; states set by the control are shown without being reported back.
+#include <QCheckBox>
+
+#include "toolkit/CheckBox.h"
+#include "toolkit/qt/QtWidgetBackend.h"
+
+namespace tk {
+
+namespace {
+
+class TQtCheckBoxBackend : public TQtWidgetBackend, public TCheckBoxBackend {
+ public:
+  explicit TQtCheckBoxBackend(TCheckBox* checkBox) : TQtWidgetBackend(checkBox, new QCheckBox), FCheckBox(checkBox) {
+    // clicked comes from the user only, never from setCheckState.
+    QObject::connect(Box(), &QCheckBox::clicked, [this] {
+      TCheckBoxState state = Box()->checkState() == Qt::Checked ? cbChecked : cbUnchecked;
+      Box()->setTristate(false);
+      CallControl([this, state] { FCheckBox->Toggled(state); });
+    });
+  }
+  void SetText(const std::string& text) override { Box()->setText(QString::fromStdString(text)); }
+  void SetState(TCheckBoxState state) override {
+    // Qt shows the grayed state only on a three-state box, whose clicks would cycle through it;
+    // the box is three-state just while it is grayed, so a click always checks or unchecks.
+    Box()->setTristate(state == cbGrayed);
+    Box()->setCheckState(state == cbChecked ? Qt::Checked : state == cbGrayed ? Qt::PartiallyChecked : Qt::Unchecked);
+  }
+
+ private:
+  QCheckBox* Box() const { return static_cast<QCheckBox*>(Widget()); }
+  TCheckBox* FCheckBox;
+};
+
+}  // namespace
+
+std::unique_ptr<TWidgetBackend> CreateCheckBoxBackend(TCheckBox* checkBox) {
+  return std::make_unique<TQtCheckBoxBackend>(checkBox);
+}
+
+}  // namespace tk

@@ -1,0 +1,55 @@
+// Implemented: a plain-text box showing the memo's lines, read-only state, scroll bars and word
+// wrap; the user's edits go back into the lines. Tab moves the focus instead of being typed.
+#include <QPlainTextEdit>
+
+#include "toolkit/Memo.h"
+#include "toolkit/qt/Conversions.h"
+#include "toolkit/qt/QtWidgetBackend.h"
+
+namespace tk {
+
+namespace {
+
+class TQtMemoBackend : public TQtWidgetBackend, public TMemoBackend {
+ public:
+  explicit TQtMemoBackend(TMemo* memo) : TQtWidgetBackend(memo, new QPlainTextEdit), FMemo(memo) {
+    Edit()->setTabChangesFocus(true);
+    SetColor(memo->Color());
+    QObject::connect(Edit(), &QPlainTextEdit::textChanged, [this] {
+      if (FSetting) return;
+      std::string text = Edit()->toPlainText().toStdString();
+      CallControl([this, &text] { FMemo->TextEdited(text); });
+    });
+  }
+  void SetPlainText(const std::string& text) override {
+    FSetting = true;
+    Edit()->setPlainText(QString::fromStdString(text));
+    FSetting = false;
+  }
+  void SetReadOnly(bool readOnly) override { Edit()->setReadOnly(readOnly); }
+  void SetScrollBars(TScrollStyle style) override {
+    bool vertical = style == ssVertical || style == ssBoth;
+    bool horizontal = style == ssHorizontal || style == ssBoth;
+    Edit()->setVerticalScrollBarPolicy(vertical ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    Edit()->setHorizontalScrollBarPolicy(horizontal ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+  }
+  void SetWordWrap(bool wrap) override {
+    Edit()->setLineWrapMode(wrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+  }
+  void SetColor(TColor color) override {
+    QPalette p = Edit()->palette();
+    p.setColor(QPalette::Base, ToQColor(color));
+    Edit()->setPalette(p);
+  }
+
+ private:
+  QPlainTextEdit* Edit() const { return static_cast<QPlainTextEdit*>(Widget()); }
+  TMemo* FMemo;
+  bool FSetting = false;
+};
+
+}  // namespace
+
+std::unique_ptr<TWidgetBackend> CreateMemoBackend(TMemo* memo) { return std::make_unique<TQtMemoBackend>(memo); }
+
+}  // namespace tk
