@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: unit and integration tests offscreen,
-# end-to-end tests on a virtual display, then the unit and integration tests again in a build
+# end-to-end tests on a virtual display, the Debian package (installed on this machine, started
+# and removed again: scripts/check-deb.sh), then the unit and integration tests again in a build
 # with AddressSanitizer and UndefinedBehaviorSanitizer, and last each fuzz target for a minute.
 # Fails on the first failing stage.
 set -euo pipefail
@@ -18,6 +19,8 @@ echo "== Tests"
 (cd build && ctest --output-on-failure -j"$jobs" -LE e2e)
 echo "== End-to-end tests"
 (cd build && ctest --output-on-failure -L e2e)
+echo "== Debian package: build, lintian, install, start, remove"
+scripts/check-deb.sh build
 
 echo "== Sanitizer build"
 scripts/configure.sh build-asan -DLUMET_WERROR=ON -DLUMET_SANITIZE=ON -DLUMET_BENCH=OFF

@@ -11,6 +11,9 @@ packages=(
   xvfb xauth openbox xdotool x11-utils imagemagick libjpeg-turbo-progs gawk
   fonts-dejavu-core fonts-liberation
   python3 libx11-6  # bench/startup/measure-startup.sh reads the screen through libX11 from Python
+  # The Debian package and the installed desktop files: built by CPack with dpkg-shlibdeps (which
+  # needs file), checked with lintian and the desktop-entry and AppStream validators.
+  dpkg-dev file lintian desktop-file-utils appstream
 )
 
 missing=()

@@ -1,0 +1,88 @@
+#!/usr/bin/env bash
+# `cmake --install` into a fresh prefix: the layout, the desktop files as their validators see
+# them, the protocol utility builds beside the program, and the program started from bin/.
+#   installed-tree.sh <cmake> <generator> <source folder> <build folder>
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+cmake=$1 generator=$2 source=$3 build=$4
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+prefix=$work/prefix
+"$cmake" --install "$build" --prefix "$prefix" >"$work/install.log" || {
+  cat "$work/install.log" >&2
+  fail "cmake --install failed"
+}
+program=$prefix/lib/lumet-s4-setup/lumet-s4-setup
+
+# Every file and link, and nothing else: a rule that installs elsewhere or too much shows here.
+metainfo=share/metainfo/example.lumet_s4_setup.LumetS4Setup.metainfo.xml
+expected=(bin/lumet-s4-setup lib/lumet-s4-setup/lumet-s4-setup share/applications/lumet-s4-setup.desktop
+  "$metainfo" share/icons/hicolor/scalable/apps/lumet-s4-setup.svg share/man/man1/lumet-s4-setup.1.gz
+  share/doc/lumet-s4-setup/changelog.gz share/doc/lumet-s4-setup/copyright)
+sizes=(16 22 24 32 48 64 128 256)
+for size in "${sizes[@]}"; do expected+=("share/icons/hicolor/${size}x${size}/apps/lumet-s4-setup.png"); done
+diff <(printf '%s\n' "${expected[@]}" | sort) <(cd "$prefix" && find . ! -type d | sed 's|^\./||' | sort) >&2 ||
+  fail "installed files differ from the expected layout (< expected, > installed)"
+
+[ -x "$program" ] && file -b "$program" | grep -q '^ELF .* executable' ||
+  fail "$program is not an executable program: $(file -b "$program")"
+link=$(readlink "$prefix/bin/lumet-s4-setup")
+[[ $link != /* ]] || fail "bin/lumet-s4-setup links to the absolute path $link"
+[ "$(readlink -f "$prefix/bin/lumet-s4-setup")" = "$(readlink -f "$program")" ] ||
+  fail "bin/lumet-s4-setup leads to $link, not to the program"
+
+for size in "${sizes[@]}"; do
+  icon=$prefix/share/icons/hicolor/${size}x${size}/apps/lumet-s4-setup.png
+  [ "$(identify -format '%m %wx%h' "$icon")" = "PNG ${size}x${size}" ] ||
+    fail "$icon is $(identify -format '%m %wx%h' "$icon"), expected a ${size}x${size} PNG"
+done
+gzip -dc "$prefix/share/man/man1/lumet-s4-setup.1.gz" | grep -q '^\.TH LUMET-S4-SETUP 1 ' ||
+  fail "the manual page is not a section 1 page"
+
+desktop=$prefix/share/applications/lumet-s4-setup.desktop
+desktop-file-validate "$desktop" || fail "desktop-file-validate rejects $desktop"
+appstreamcli validate --no-net "$prefix/$metainfo" || fail "appstreamcli rejects $metainfo"
+# The tree check also ties the metadata to the desktop entry it names.
+appstreamcli validate-tree --no-net "$prefix" || fail "appstreamcli rejects the installed tree"
+grep -qx 'Icon=lumet-s4-setup' "$desktop" || fail "the desktop entry does not name the icon lumet-s4-setup"
+
+# Without a folder of utility builds the install has none beside the program (checked by the
+# layout above); with one, installing its component puts them there, as they are.
+mkdir "$work/utilities"
+for bits in 32 64; do
+  printf '#!/bin/sh\necho %s >"${PROTOCOL_UTILITY_MARKER:?}"\n' "$bits" >"$work/utilities/Protocol$bits.ex_"
+done
+tree=$work/tree
+configure() { "$cmake" -S "$source" -B "$tree" -G "$generator" -DLUMET_TESTS=OFF -DLUMET_BENCH=OFF "$@" >"$work/configure.log" 2>&1; }
+configure -DLUMET_PROTOCOL_UTILITY_DIR="$work/utilities" || {
+  cat "$work/configure.log" >&2
+  fail "configuring with the utility folder failed"
+}
+"$cmake" --install "$tree" --prefix "$prefix" --component protocol-utilities >"$work/install.log" || {
+  cat "$work/install.log" >&2
+  fail "installing the protocol-utilities component failed"
+}
+for bits in 32 64; do
+  cmp "$work/utilities/Protocol$bits.ex_" "$prefix/lib/lumet-s4-setup/Protocol$bits.ex_" ||
+    fail "Protocol$bits.ex_ is not installed beside the program as it was given"
+done
+[ "$(find "$prefix" ! -type d | wc -l)" -eq $((${#expected[@]} + 2)) ] ||
+  fail "installing the utility builds installed more than the two of them: $(cd "$prefix" && find . ! -type d)"
+
+# A folder without them is a mistake the configuration reports.
+rm -rf "$tree"
+mkdir "$work/empty"
+! configure -DLUMET_PROTOCOL_UTILITY_DIR="$work/empty" || fail "a folder without utility builds was accepted"
+# CMake wraps the message's lines.
+tr -s ' \n' ' ' <"$work/configure.log" | grep -q 'holds neither Protocol32.ex_ nor Protocol64.ex_' ||
+  fail "configuring with a folder without utility builds failed for another reason: $(cat "$work/configure.log")"
+
+# The tree holds no absolute path to itself: moved elsewhere, it still starts from bin/.
+mv "$prefix" "$work/moved"
+"$here/starts.sh" "$work/moved/bin/lumet-s4-setup" "$(readlink -f "$work/moved/lib/lumet-s4-setup/lumet-s4-setup")"
