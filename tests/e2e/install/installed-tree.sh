@@ -86,3 +86,4 @@ tr -s ' \n' ' ' <"$work/configure.log" | grep -q 'holds neither Protocol32.ex_ n
 # The tree holds no absolute path to itself: moved elsewhere, it still starts from bin/.
 mv "$prefix" "$work/moved"
 "$here/starts.sh" "$work/moved/bin/lumet-s4-setup" "$(readlink -f "$work/moved/lib/lumet-s4-setup/lumet-s4-setup")"
+"$here/finds-utilities.sh" "$work/moved/bin/lumet-s4-setup" "$work/marker"
