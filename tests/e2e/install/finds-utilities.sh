@@ -11,13 +11,7 @@ rm -f "$marker"
 export PROTOCOL_UTILITY_MARKER=$marker
 start_program "$1"
 wait_for_main_window
-wait_for_focus
-xdotool key --clearmodifiers alt+s
-wait_until 5 find_open_menu || fail "Alt+S opened no menu; $(focus_report)"
-xdotool key p
-wait_for_popup Protocol
-popup_focused() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$POPUP" ]; }
-wait_until 5 popup_focused || fail "the protocol popup did not take the keyboard focus; $(focus_report)"
+open_from_settings_menu p Protocol
 xdotool key Return
 marked() { [ "$(cat "$marker" 2>/dev/null)" = 64 ]; }
 wait_until 10 marked || fail "\"Change Protocols\" did not start the 64-bit build installed beside the program (marker: $(cat "$marker" 2>/dev/null))"

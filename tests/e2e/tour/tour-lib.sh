@@ -47,6 +47,23 @@ wait_for_popup_gone() {
   wait_until 10 popup_hidden "$1" || fail "the \"$1\" popup is still on screen"
 }
 
+popup_focused() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$POPUP" ]; }
+
+wait_for_popup_focus() {
+  wait_until 5 popup_focused || fail "the \"$1\" popup did not take the keyboard focus; $(focus_report)"
+}
+
+# open_from_settings_menu <item key> <popup caption>: from the keyboard alone, "&Settings" and
+# then the item; waits until the popup is on screen with the keyboard focus.
+open_from_settings_menu() {
+  wait_for_focus
+  xdotool key --clearmodifiers alt+s
+  wait_until 5 find_open_menu || fail "Alt+S opened no menu; $(focus_report)"
+  xdotool key "$1"
+  wait_for_popup "$2"
+  wait_for_popup_focus "$2"
+}
+
 # click_in_popup <x> <y>: a real click at a client position of the popup read last.
 click_in_popup() {
   xdotool mousemove $((INNER_X + $1)) $((INNER_Y + $2))

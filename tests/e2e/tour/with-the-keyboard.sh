@@ -9,13 +9,7 @@ source "$(dirname "$0")/tour-lib.sh"
 
 prepare_program_folder "$1"
 start_tour_program
-wait_for_focus
-xdotool key --clearmodifiers alt+s
-wait_until 5 find_open_menu || fail "Alt+S opened no menu; $(focus_report)"
-xdotool key t
-wait_for_popup Termination
-popup_focused() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$POPUP" ]; }
-wait_until 5 popup_focused || fail "the termination popup did not take the keyboard focus; $(focus_report)"
+open_from_settings_menu t Termination
 # Pinned: the pointer going nowhere near it does not close it.
 xdotool mousemove 5 1000
 sleep 0.3
@@ -32,7 +26,7 @@ note "Space on the focused check box turns the DIP switch picture and back"
 xdotool key Tab Tab Tab Tab Tab Tab shift+Tab Return
 wait_for_popup_gone Termination
 wait_for_popup Protocol
-wait_until 5 popup_focused || fail "the protocol popup did not take the keyboard focus"
+wait_for_popup_focus Protocol
 xdotool key Return # "Change Protocols" has the focus
 wait_for_launch 1
 note "Enter on \"Change Protocols\" started $(sed -n 1p "$WORK/launched")"
@@ -40,7 +34,7 @@ note "Enter on \"Change Protocols\" started $(sed -n 1p "$WORK/launched")"
 xdotool key Tab Return # "Previous" wraps to the termination popup
 wait_for_popup_gone Protocol
 wait_for_popup Termination
-wait_until 5 popup_focused || fail "the termination popup did not take the keyboard focus again"
+wait_for_popup_focus Termination
 xdotool key Escape
 wait_for_popup_gone Termination
 popup_hidden Protocol || fail "the protocol popup came back"
