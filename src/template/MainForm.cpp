@@ -28,6 +28,8 @@ void RegisterMainFormClass() {
 }  // namespace
 
 TMainForm::TMainForm(tk::TComponent* AOwner) : tk::TForm(AOwner) {
+  // Set before the content loads: its components and OnCreate already reach the main form.
+  ::MainForm = this;
   RegisterMainFormClass();
   RegisterMethod("Exit2Click", tk::TNotifyEvent([this](tk::TObject* s) { Exit2Click(s); }));
   RegisterMethod("TermCheckClick", tk::TNotifyEvent([this](tk::TObject* s) { TermCheckClick(s); }));
@@ -52,6 +54,10 @@ TMainForm::TMainForm(tk::TComponent* AOwner) : tk::TForm(AOwner) {
   DeclareField("ProtocolPanel", ProtocolPanel);
   DeclareField("ProtocolButton", ProtocolButton);
   LoadContent(kMainFormContent, "MainForm");
+}
+
+TMainForm::~TMainForm() {
+  if (::MainForm == this) ::MainForm = nullptr;
 }
 
 void TMainForm::Exit2Click(tk::TObject*) { Close(); }

@@ -18,6 +18,7 @@ class TLabel;
 class TMainForm : public tk::TForm {
  public:
   explicit TMainForm(tk::TComponent* AOwner);
+  ~TMainForm() override;
   std::string ClassName() const override { return "TMainForm"; }
 
   tk::TMainMenu* MainMenu1 = nullptr;

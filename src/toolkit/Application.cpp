@@ -18,6 +18,13 @@ void TApplication::Notification(TComponent* component, TOperation operation) {
   if (operation == opRemove && component == FMainForm) FMainForm = nullptr;
 }
 
+void TApplication::FormConstructed(TCustomForm* form) {
+  // Only the form that CreateForm makes: forms its constructor makes in turn come later.
+  if (!FMainFormPending) return;
+  FMainFormPending = false;
+  if (!FMainForm) FMainForm = form;
+}
+
 void TApplication::HandleException(TObject*) {
   const std::string text = CurrentExceptionText();
   try {

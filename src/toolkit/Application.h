@@ -25,11 +25,19 @@ class TApplication : public TComponent {
   std::string ClassName() const override { return "TApplication"; }
 
   void Initialize() {}
-  // Creates a form owned by the application; the first one becomes the main form.
+  // Creates a form owned by the application; the first one becomes the main form, already while
+  // its constructor runs (its content loads, its OnCreate), as soon as its TCustomForm part
+  // exists. The reference is set once the constructor has returned.
   template <typename T>
   void CreateForm(T*& reference) {
-    reference = new T(this);
-    if (!FMainForm) FMainForm = reference;
+    FMainFormPending = FMainForm == nullptr;
+    try {
+      reference = new T(this);
+    } catch (...) {
+      FMainFormPending = false;
+      throw;
+    }
+    FMainFormPending = false;
   }
   TCustomForm* MainForm() const { return FMainForm; }
   // Shows the main form and runs the loop until the main form closes.
@@ -45,6 +53,9 @@ class TApplication : public TComponent {
   void SetTitle(const std::string& v) { FTitle = v; }
 
   TIdleEvent OnIdle;
+  // Toolkit use: a form's TCustomForm part was constructed; while CreateForm makes the first
+  // form, that form becomes the main form.
+  void FormConstructed(TCustomForm* form);
   // Toolkit use: the queue ran empty.
   void DoIdle();
   // Toolkit use: the control under the pointer and the mouse capture of the whole program.
@@ -58,6 +69,7 @@ class TApplication : public TComponent {
   // After the loop, which holds the windowing answers it asks for: destroyed before them.
   std::unique_ptr<TPointerRouter> FPointer;
   TCustomForm* FMainForm = nullptr;
+  bool FMainFormPending = false;
   bool FTerminated = false;
   bool FInIdle = false;
   std::string FTitle = "lumet-s4-setup";

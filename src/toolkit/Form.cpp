@@ -16,6 +16,7 @@ TCustomForm::TCustomForm(TComponent* AOwner) : TWinControl(AOwner) {
   SetVisible(false);
   SetBounds(0, 0, 320, 240);
   Screen->AddForm(this);
+  if (Application) Application->FormConstructed(this);
 }
 
 TCustomForm::~TCustomForm() {
@@ -76,10 +77,13 @@ int TCustomForm::ClientHeight() const {
 }
 
 void TCustomForm::SetClientSize(int width, int height) {
-  int menu = FormBackend() ? FormBackend()->MenuBarHeight() : 0;
-  int frameX = Width() - ClientWidth(), frameY = Height() - ClientHeight() - menu;
-  if (!FormBackend()) frameX = frameY = 0;
-  SetBounds(Left(), Top(), width + frameX, height + frameY + menu);
+  // The menu bar's height is known only once the window exists, and depends on its width: the
+  // width goes first.
+  HandleNeeded();
+  SetBounds(Left(), Top(), width + Width() - ClientWidth(), Height());
+  int menu = FormBackend()->MenuBarHeight();
+  int frameY = Height() - ClientHeight() - menu;
+  SetBounds(Left(), Top(), Width(), height + frameY + menu);
   FKeepsClientSize = true;
 }
 

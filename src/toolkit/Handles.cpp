@@ -23,7 +23,10 @@ HWND RegisterHandle(TMessageTarget target) {
   return h;
 }
 
-void ReleaseHandle(HWND handle) { Table().Targets.erase(handle); }
+void ReleaseHandle(HWND handle) {
+  KillTimersOf(handle);
+  Table().Targets.erase(handle);
+}
 
 bool DeliverToHandle(HWND handle, TMessage& message) {
   auto it = Table().Targets.find(handle);

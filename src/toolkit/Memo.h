@@ -10,8 +10,6 @@
 
 namespace tk {
 
-enum TScrollStyle { ssNone, ssHorizontal, ssVertical, ssBoth };
-
 class TMemo : public TWinControl {
  public:
   explicit TMemo(TComponent* AOwner);

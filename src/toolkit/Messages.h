@@ -9,6 +9,7 @@ using HWND = std::uintptr_t;
 using WPARAM = std::uintptr_t;
 using LPARAM = std::intptr_t;
 using LRESULT = std::intptr_t;
+using UINT_PTR = std::uintptr_t;
 
 struct TMessage {
   unsigned Msg = 0;

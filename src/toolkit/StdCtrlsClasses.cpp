@@ -6,12 +6,19 @@
 #include "toolkit/GroupBox.h"
 #include "toolkit/Label.h"
 #include "toolkit/Memo.h"
+#include "toolkit/RichEdit.h"
 #include "toolkit/StatusBar.h"
 #include "toolkit/ToolkitClasses.h"
 
 namespace tk {
 
 namespace {
+
+const TIdentMap& ScrollStyleNames() {
+  static const TIdentMap names{
+      {"ssNone", ssNone}, {"ssHorizontal", ssHorizontal}, {"ssVertical", ssVertical}, {"ssBoth", ssBoth}};
+  return names;
+}
 
 void RegisterLabel() {
   TClassInfo& info = RegisterClass("TLabel", "TControl", Factory<TLabel>());
@@ -39,10 +46,14 @@ void RegisterMemo() {
   TClassInfo& info = RegisterClass("TMemo", "TWinControl", Factory<TMemo>());
   info.Strings<TMemo>("Lines.Strings", [](TMemo* m, const TStringList& lines) { m->Lines()->Assign(lines); });
   info.Boolean<TMemo>("ReadOnly", &TMemo::SetReadOnly);
-  info.Enum<TMemo, TScrollStyle>(
-      "ScrollBars", &TMemo::SetScrollBars,
-      {{"ssNone", ssNone}, {"ssHorizontal", ssHorizontal}, {"ssVertical", ssVertical}, {"ssBoth", ssBoth}});
+  info.Enum<TMemo, TScrollStyle>("ScrollBars", &TMemo::SetScrollBars, ScrollStyleNames());
   info.Boolean<TMemo>("WordWrap", &TMemo::SetWordWrap);
+}
+
+void RegisterRichEdit() {
+  TClassInfo& info = RegisterClass("TRichEdit", "TWinControl", Factory<TRichEdit>());
+  info.Boolean<TRichEdit>("ReadOnly", &TRichEdit::SetReadOnly);
+  info.Enum<TRichEdit, TScrollStyle>("ScrollBars", &TRichEdit::SetScrollBars, ScrollStyleNames());
 }
 
 void RegisterStatusBar() {
@@ -59,6 +70,7 @@ void RegisterStdCtrlsClasses() {
   RegisterCheckBox();
   RegisterButton();
   RegisterMemo();
+  RegisterRichEdit();
   RegisterStatusBar();
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "toolkit/Messages.h"
 #include "toolkit/Types.h"
 
 namespace tk {
@@ -53,6 +54,13 @@ bool IsExposed(TWinControl* control);
 void SendKey(TCustomForm* form, unsigned key, TShiftState shift = {});
 // Presses and releases the left mouse button at the middle of the control's window.
 void ClickWindow(TWinControl* control);
+
+// While set, SetTimer fails (answers 0) as when the system has no timer left.
+void SetTimerFailure(bool fail);
+// The period of the window's running timer, none when it does not run.
+std::optional<unsigned> TimerPeriod(HWND wnd, UINT_PTR id);
+// How many window timers run, of all windows.
+int ActiveTimerCount();
 
 }  // namespace testing
 }  // namespace tk

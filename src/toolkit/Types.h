@@ -119,6 +119,9 @@ enum TMouseButton { mbLeft, mbRight, mbMiddle };
 enum TShiftFlag { ssShift, ssAlt, ssCtrl, ssLeft, ssRight, ssMiddle, ssDouble };
 using TShiftState = TSet<TShiftFlag>;
 
+// Which scroll bars a text box shows.
+enum TScrollStyle { ssNone, ssHorizontal, ssVertical, ssBoth };
+
 enum TFontStyle { fsBold, fsItalic, fsUnderline, fsStrikeOut };
 using TFontStyles = TSet<TFontStyle>;
 
@@ -131,6 +134,12 @@ class Exception : public std::runtime_error {
  public:
   explicit Exception(const std::string& message) : std::runtime_error(message) {}
   std::string Message() const { return what(); }
+};
+
+// A system resource (a timer, a window) could not be had.
+class EOutOfResources : public Exception {
+ public:
+  using Exception::Exception;
 };
 
 }  // namespace tk

@@ -13,6 +13,7 @@
 #include "SetupCtrls/BoardHighlight.h"
 #include "SetupCtrls/BoardImage.h"
 #include "template/MainForm.h"
+#include "toolkit/Application.h"
 #include "toolkit/Bitmap.h"
 #include "toolkit/Canvas.h"
 #include "toolkit/JPEGImage.h"
@@ -50,6 +51,19 @@ TEST_F(MainWindow, TheRestoredWindowIsCentredOnTheScreen) {
   tk::testing::SetScreenSize(TPoint{1280, 1024});
   EXPECT_EQ(form->InitialBounds(), Bounds(224, 189, 831, 645));
   tk::testing::SetScreenSize(std::nullopt);
+}
+
+TEST(MainWindowGlobal, NamesTheWindowWhileItLivesAndIsTheApplicationsMainForm) {
+  // The fixture's window is not made here: this one is the only one.
+  ASSERT_EQ(Application->MainForm(), nullptr);
+  TMainForm* created = nullptr;
+  Application->CreateForm(created);
+  ASSERT_NE(created, nullptr);
+  EXPECT_EQ(MainForm, created);
+  EXPECT_EQ(Application->MainForm(), created);
+  delete created;
+  EXPECT_EQ(MainForm, nullptr);
+  EXPECT_EQ(Application->MainForm(), nullptr);
 }
 
 TEST_F(MainWindow, TheMenuBarHoldsExactlyFileAndHelp) {

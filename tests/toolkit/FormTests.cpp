@@ -1,14 +1,92 @@
 #include <gtest/gtest.h>
 
 #include "toolkit/Application.h"
+#include "toolkit/ClassRegistry.h"
 #include "toolkit/Form.h"
 #include "toolkit/Menus.h"
 #include "toolkit/Screen.h"
 #include "toolkit/Testing.h"
+#include "toolkit/ToolkitClasses.h"
 
 using namespace tk;
 
 namespace {
+
+// What the application answered as its main form at each step of a form's creation.
+struct TMainFormSightings {
+  const TCustomForm* InConstructor = nullptr;
+  const TCustomForm* InLoaded = nullptr;
+  const TCustomForm* InOnCreate = nullptr;
+  const TCustomForm* OfInnerForm = nullptr;
+};
+TMainFormSightings Seen;
+
+class TMainFormProbe : public TComponent {
+ public:
+  using TComponent::TComponent;
+  std::string ClassName() const override { return "TMainFormProbe"; }
+  void Loaded() override {
+    TComponent::Loaded();
+    Seen.InLoaded = Application->MainForm();
+  }
+};
+
+// A form with declared content that makes another form while it is built, and may fail.
+class TProbeForm : public TForm {
+ public:
+  static inline bool Fail = false;
+  std::string ClassName() const override { return "TProbeForm"; }
+  explicit TProbeForm(TComponent* AOwner) : TForm(AOwner) {
+    static const bool registered = (RegisterToolkitClasses(), RegisterClass("TProbeForm", "TForm"),
+                                    RegisterClass("TMainFormProbe", "TComponent", Factory<TMainFormProbe>()), true);
+    (void)registered;
+    Seen.InConstructor = Application->MainForm();
+    Inner = new TForm(this);
+    OnCreate = [](TObject*) { Seen.InOnCreate = Application->MainForm(); };
+    LoadContent("object ProbeForm: TProbeForm\n  object Probe: TMainFormProbe\n  end\nend\n", "probe.content");
+    Seen.OfInnerForm = Application->MainForm() == Inner ? Inner : nullptr;
+    if (Fail) throw Exception("creation failed");
+  }
+  TForm* Inner = nullptr;
+};
+
+TEST(Form, CreateFormMakesTheFirstFormTheMainFormWhileItIsBuilt) {
+  ASSERT_EQ(Application->MainForm(), nullptr);
+  Seen = {};
+  TProbeForm* form = nullptr;
+  Application->CreateForm(form);
+  ASSERT_NE(form, nullptr);
+  EXPECT_EQ(Seen.InConstructor, form);
+  EXPECT_EQ(Seen.InLoaded, form);
+  EXPECT_EQ(Seen.InOnCreate, form);
+  EXPECT_EQ(Seen.OfInnerForm, nullptr);
+  EXPECT_EQ(Application->MainForm(), form);
+
+  // A second form made the same way, or one made directly, is not the main form.
+  TForm* second = nullptr;
+  Application->CreateForm(second);
+  EXPECT_EQ(Application->MainForm(), form);
+  delete form;
+  EXPECT_EQ(Application->MainForm(), nullptr);
+  auto* direct = new TProbeForm(Application);
+  EXPECT_EQ(Seen.InOnCreate, nullptr);
+  EXPECT_EQ(Application->MainForm(), nullptr);
+  delete direct;
+  delete second;
+}
+
+TEST(Form, AFormThatFailsToBuildLeavesNoMainFormBehind) {
+  ASSERT_EQ(Application->MainForm(), nullptr);
+  TProbeForm::Fail = true;
+  TProbeForm* form = nullptr;
+  EXPECT_THROW(Application->CreateForm(form), Exception);
+  TProbeForm::Fail = false;
+  EXPECT_EQ(form, nullptr);
+  EXPECT_EQ(Application->MainForm(), nullptr);
+  // The next form made directly does not take the place either.
+  TForm direct(Application);
+  EXPECT_EQ(Application->MainForm(), nullptr);
+}
 
 TEST(Form, FormsAreListedOnTheScreenForTheirLifetime) {
   int before = Screen->FormCount();
@@ -65,6 +143,57 @@ TEST(Form, TheMenuBarLiesOutsideTheClientArea) {
   plain.SetBounds(0, 0, 400, 300);
   plain.Show();
   EXPECT_EQ(plain.ClientHeight(), 300);
+}
+
+TEST(Form, AClientSizeSetBeforeTheWindowExistsIsTheClientSizeShown) {
+  for (bool withMenu : {false, true}) {
+    SCOPED_TRACE(withMenu ? "with a menu bar" : "without a menu bar");
+    TForm form(nullptr);
+    if (withMenu) {
+      auto* menu = new TMainMenu(&form);
+      auto* item = new TMenuItem(&form);
+      item->SetCaption("&File");
+      menu->Items()->Add(item);
+      form.SetMenu(menu);
+    }
+    form.SetClientSize(305, 122);
+    EXPECT_EQ(form.ClientWidth(), 305);
+    EXPECT_EQ(form.ClientHeight(), 122);
+    form.SetClientWidth(390);
+    form.Show();
+    ASSERT_TRUE(tk::testing::RunUntil([&] { return form.Visible(); }, 2000));
+    EXPECT_EQ(form.ClientWidth(), 390);
+    EXPECT_EQ(form.ClientHeight(), 122);
+  }
+}
+
+TEST(Form, FormsBuiltInCodeAreCentredOnTheMainFormOrKeepTheirPlace) {
+  tk::testing::SetScreenSize(TPoint{1280, 1024});
+  TForm* main = nullptr;
+  Application->CreateForm(main);
+  main->SetBounds(100, 50, 800, 600);
+  struct TCase {
+    TPosition Position;
+    TPoint Expected;
+  };
+  const TCase cases[] = {
+      {poMainFormCenter, {100 + (800 - 305) / 2, 50 + (600 - 122) / 2}},
+      {poScreenCenter, {(1280 - 305) / 2, (1024 - 122) / 2}},
+      {poDesigned, {0, 0}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Position);
+    auto* form = new TForm(main);
+    form->SetPosition(c.Position);
+    form->SetClientSize(305, 122);
+    const TRect expected = Bounds(c.Expected.X, c.Expected.Y, 305, 122);
+    EXPECT_EQ(form->InitialBounds(), expected);
+    form->Show();
+    EXPECT_TRUE(tk::testing::RunUntil([&] { return form->BoundsRect() == expected; }, 2000));
+    EXPECT_EQ(form->BoundsRect(), expected);
+  }
+  delete main;
+  tk::testing::SetScreenSize(std::nullopt);
 }
 
 TEST(Form, AFreedMenuLeavesTheForm) {

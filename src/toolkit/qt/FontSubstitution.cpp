@@ -28,16 +28,19 @@ constexpr TSubstitution Substitutions[] = {
     {"Courier New", "Liberation Mono"},
 };
 
-QString Family(const std::string& name) {
-  for (const TSubstitution& s : Substitutions)
-    if (s.WindowsName == name) return QString::fromLatin1(s.Family);
-  return QString::fromStdString(name);
-}
 }  // namespace
 
+QString SubstitutedFamily(const std::string& windowsName) {
+  for (const TSubstitution& s : Substitutions)
+    if (s.WindowsName == windowsName) return QString::fromLatin1(s.Family);
+  return QString::fromStdString(windowsName);
+}
+
+int PointsToPixels(double points) { return std::max(1, static_cast<int>(std::lround(points * 96.0 / 72.0))); }
+
 QFont MakeQFont(const TFont& font) {
-  QFont result(Family(font.Name()));
-  result.setPixelSize(std::max(1, static_cast<int>(std::lround(font.Size() * 96.0 / 72.0))));
+  QFont result(SubstitutedFamily(font.Name()));
+  result.setPixelSize(PointsToPixels(font.Size()));
   const TFontStyles style = font.Style();
   result.setBold(style.Contains(fsBold));
   result.setItalic(style.Contains(fsItalic));

@@ -224,6 +224,8 @@ class TQtFormBackend : public TQtWidgetBackend, public TFormBackend {
     if (!FShownOnce) {
       FShownOnce = true;
       TRect b = FForm->InitialBounds();
+      // The form answers where it goes at once; the window manager's reports follow.
+      FForm->UpdateBoundsFromWindow(b);
       SetGeometry(b);
     }
     if (FFixedSize) FWindow->setFixedSize(FWindow->size());

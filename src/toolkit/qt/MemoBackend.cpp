@@ -3,8 +3,8 @@
 #include <QPlainTextEdit>
 
 #include "toolkit/Memo.h"
-#include "toolkit/qt/Conversions.h"
 #include "toolkit/qt/QtWidgetBackend.h"
+#include "toolkit/qt/TextBox.h"
 
 namespace tk {
 
@@ -27,20 +27,11 @@ class TQtMemoBackend : public TQtWidgetBackend, public TMemoBackend {
     FSetting = false;
   }
   void SetReadOnly(bool readOnly) override { Edit()->setReadOnly(readOnly); }
-  void SetScrollBars(TScrollStyle style) override {
-    bool vertical = style == ssVertical || style == ssBoth;
-    bool horizontal = style == ssHorizontal || style == ssBoth;
-    Edit()->setVerticalScrollBarPolicy(vertical ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-    Edit()->setHorizontalScrollBarPolicy(horizontal ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-  }
+  void SetScrollBars(TScrollStyle style) override { SetTextBoxScrollBars(Edit(), style); }
   void SetWordWrap(bool wrap) override {
     Edit()->setLineWrapMode(wrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
   }
-  void SetColor(TColor color) override {
-    QPalette p = Edit()->palette();
-    p.setColor(QPalette::Base, ToQColor(color));
-    Edit()->setPalette(p);
-  }
+  void SetColor(TColor color) override { SetTextBoxColor(Edit(), color); }
 
  private:
   QPlainTextEdit* Edit() const { return static_cast<QPlainTextEdit*>(Widget()); }

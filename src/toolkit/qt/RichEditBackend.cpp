@@ -1,0 +1,74 @@
+// Implemented: a QTextEdit showing the rich edit's document: paragraphs, and per run the font
+// family (through the substitution table), size, colour and weight; read-only state, scroll
+// bars, background colour. Tab moves the focus instead of being typed.
+// Missing: the user's edits do not go back into the document (PlainText reads them).
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
+
+#include "toolkit/RichEdit.h"
+#include "toolkit/qt/FontSubstitution.h"
+#include "toolkit/qt/QtWidgetBackend.h"
+#include "toolkit/qt/TextBox.h"
+
+namespace tk {
+
+namespace {
+
+class TQtRichEditBackend : public TQtWidgetBackend, public TRichEditBackend {
+ public:
+  explicit TQtRichEditBackend(TRichEdit* edit) : TQtWidgetBackend(edit, new QTextEdit), FEdit(edit) {
+    Edit()->setTabChangesFocus(true);
+    Edit()->setAcceptRichText(false);
+    SetColor(edit->Color());
+  }
+  void ShowDocument(const TRichDocument& document) override {
+    QTextDocument* shown = Edit()->document();
+    shown->clear();
+    QTextCursor cursor(shown);
+    bool first = true;
+    for (const TRichParagraph& paragraph : document.Paragraphs()) {
+      if (first)
+        cursor.setBlockCharFormat(CharFormat(paragraph.Mark));
+      else
+        cursor.insertBlock(QTextBlockFormat(), CharFormat(paragraph.Mark));
+      first = false;
+      for (const TRichRun& run : paragraph.Runs)
+        cursor.insertText(QString::fromStdString(run.Text), CharFormat(run.Format));
+    }
+    Edit()->moveCursor(QTextCursor::Start);
+  }
+  std::string PlainText() const override { return Edit()->toPlainText().toStdString(); }
+  void SetReadOnly(bool readOnly) override { Edit()->setReadOnly(readOnly); }
+  void SetScrollBars(TScrollStyle style) override { SetTextBoxScrollBars(Edit(), style); }
+  void SetColor(TColor color) override { SetTextBoxColor(Edit(), color); }
+  void SetFont(const TFont& font) override {
+    TQtWidgetBackend::SetFont(font);
+    // Runs without a font or colour of their own follow the view's.
+    ShowDocument(FEdit->Document());
+  }
+
+ private:
+  QTextEdit* Edit() const { return static_cast<QTextEdit*>(Widget()); }
+  QTextCharFormat CharFormat(const TRichFormat& format) const {
+    const TFont& viewFont = *FEdit->Font();
+    QFont font(SubstitutedFamily(format.FontName.empty() ? viewFont.Name() : format.FontName));
+    font.setPixelSize(PointsToPixels(format.Size));
+    font.setBold(format.Bold);
+    QTextCharFormat result;
+    result.setFont(font, QTextCharFormat::FontPropertiesAll);
+    result.setForeground(ToQColor(format.Color == clWindowText ? viewFont.Color() : format.Color));
+    return result;
+  }
+
+  TRichEdit* FEdit;
+};
+
+}  // namespace
+
+std::unique_ptr<TWidgetBackend> CreateRichEditBackend(TRichEdit* edit) {
+  return std::make_unique<TQtRichEditBackend>(edit);
+}
+
+}  // namespace tk
