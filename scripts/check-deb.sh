@@ -36,7 +36,8 @@ while read -r path; do
   [ -d "$path" ] && existing_folders+=("$path")
 done <<<"$contents"
 
-remove() { installed && $sudo dpkg -r "$package" >/dev/null; }
+# An exit trap's own status becomes the script's, so the trap must not fail when all is well.
+remove() { if installed; then $sudo dpkg -r "$package" >/dev/null; fi; }
 trap remove EXIT
 $sudo dpkg -i "$deb" >/dev/null || fail "dpkg -i $deb failed"
 

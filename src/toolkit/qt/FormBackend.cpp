@@ -158,6 +158,8 @@ class TQtFormBackend : public TQtWidgetBackend, public TFormBackend {
   void SetParentBackend(TWidgetBackend*) override {}
 
   void SetGeometry(const TRect& b) override {
+    // A move asked for once the window is up is the program's own, whoever placed it first.
+    if (FWindow->isVisible()) FPlacedBySystem = false;
     // Left/Top/Width/Height describe the outer frame; Qt sizes the inside.
     QSize extra = FWindow->frameGeometry().size() - FWindow->geometry().size();
     // Before the window manager has framed the window the frame is unknown: the bounds are
@@ -168,7 +170,7 @@ class TQtFormBackend : public TQtWidgetBackend, public TFormBackend {
   }
 
   void ApplyGeometry(const TRect& b, QSize extra) {
-    FWindow->move(b.Left, b.Top);
+    if (!FPlacedBySystem) FWindow->move(b.Left, b.Top);
     FWindow->resize(std::max(0, b.Width() - extra.width()), std::max(0, b.Height() - extra.height()));
     FWindow->LayoutChildren();
   }
@@ -224,6 +226,11 @@ class TQtFormBackend : public TQtWidgetBackend, public TFormBackend {
     if (!FShownOnce) {
       FShownOnce = true;
       TRect b = FForm->InitialBounds();
+      // A form at the default position is placed by the window manager: the window goes up
+      // without a position of ours, and its bounds follow the window manager's report.
+      const TPosition position = FForm->Position();
+      FPlacedBySystem = position == poDefault || position == poDefaultPosOnly;
+      if (FPlacedBySystem) FWindow->setAttribute(Qt::WA_Moved, false);
       // The form answers where it goes at once; the window manager's reports follow.
       FForm->UpdateBoundsFromWindow(b);
       SetGeometry(b);
@@ -293,6 +300,7 @@ class TQtFormBackend : public TQtWidgetBackend, public TFormBackend {
   QTimer FSettle;
   int FSettleTicks = 0;
   bool FShownOnce = false;
+  bool FPlacedBySystem = false;
   bool FFixedSize = false;
 };
 
