@@ -83,8 +83,13 @@ void TCustomForm::SetClientSize(int width, int height) {
 }
 
 void TCustomForm::SetBounds(int left, int top, int width, int height) {
-  // The client area follows the window system's resize, which reports back through
-  // UpdateBoundsFromWindow; children are laid out then.
+  // With a window, the client area follows the window system's resize, which reports back
+  // through ClientResized; children are laid out then. A form built in code before its window
+  // exists has no one to report: its children follow at once.
+  if (!FormBackend()) {
+    TWinControl::SetBounds(left, top, width, height);
+    return;
+  }
   TControl::SetBounds(left, top, width, height);
 }
 
