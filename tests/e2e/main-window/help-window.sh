@@ -55,11 +55,23 @@ find_window_named "Termination" && [ "$FOUND_WINDOW" = "$popup" ] ||
   fail "the \"Termination\" popup closed when the pointer moved away"
 
 # The Help menu: "H&ow to use this program" and "&Technical Support".
+# An open menu is a visible window of the program other than its captioned windows. (Opened a
+# second time, a menu's window may lack the drop-down window type that find_open_menu looks for.)
+menu_open() {
+  local w
+  for w in $(xdotool search --all --onlyvisible --pid "$PROGRAM_PID" 2>/dev/null); do
+    case "$(xdotool getwindowname "$w" 2>/dev/null)" in
+      Setup | "$HELP_TITLE" | "$TECH_TITLE" | Termination) ;;
+      *) return 0 ;;
+    esac
+  done
+  return 1
+}
 open_help_entry() {
   xdotool windowactivate --sync "$MAIN_WINDOW"
   wait_for_focus
   xdotool key alt+h
-  wait_until 5 find_open_menu || fail "Alt+H opened no menu"
+  wait_until 5 menu_open || fail "Alt+H opened no menu"
   xdotool key "$1"
 }
 open_help_entry o
