@@ -2,8 +2,8 @@
 // hands the supporter the first idle moment, and the Help menu entries that show its windows.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <optional>
-#include <regex>
 #include <string>
 
 #include "SetupCtrls/HelpForm.h"
@@ -21,6 +21,18 @@
 using namespace tk;
 
 namespace {
+
+// The hours, then a telephone number reserved for fiction: "(ddd) 555-01dd".
+bool IsFictionalSupportCall(const std::string& callHow) {
+  const std::string hours = "between 8 am and 5 pm Pacific Time at ";
+  const std::string shape = "(ddd) 555-01dd";
+  if (callHow.size() != hours.size() + shape.size() || callHow.compare(0, hours.size(), hours) != 0) return false;
+  for (std::size_t i = 0; i < shape.size(); ++i) {
+    const char c = callHow[hours.size() + i];
+    if (shape[i] == 'd' ? !std::isdigit(static_cast<unsigned char>(c)) : c != shape[i]) return false;
+  }
+  return true;
+}
 
 class MainWindowSupporter : public ::testing::Test {
  protected:
@@ -52,10 +64,7 @@ TEST_F(MainWindowSupporter, DeclaresTheSupporterWithTheProductTexts) {
   EXPECT_EQ(sup->CompanyName, "Quorlan");
   EXPECT_EQ(sup->CardNameA, "Lumet-S4");
   EXPECT_EQ(sup->CardNameB, "Lumet-S4");
-  // A number reserved for fiction.
-  EXPECT_TRUE(
-      std::regex_match(sup->CallHow, std::regex(R"(between 8 am and 5 pm Pacific Time at \(\d{3}\) 555-01\d\d)")))
-      << sup->CallHow;
+  EXPECT_TRUE(IsFictionalSupportCall(sup->CallHow)) << sup->CallHow;
   EXPECT_TRUE(sup->MultiPort);
   EXPECT_TRUE(sup->ChangeButtons);
   EXPECT_FALSE(sup->UseCardNameB);
