@@ -2,6 +2,7 @@
 // line and the timer that shows the Help window.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -17,6 +18,7 @@
 #include "toolkit/Button.h"
 #include "toolkit/ClassRegistry.h"
 #include "toolkit/ContentReader.h"
+#include "toolkit/Dialogs.h"
 #include "toolkit/Label.h"
 #include "toolkit/RichEdit.h"
 #include "toolkit/Screen.h"
@@ -355,6 +357,32 @@ TEST_F(SupporterTest, AnErrorInATickIsReportedAndTheTicksGoOn) {
   EXPECT_EQ(tk::testing::MessageBoxRequests()[0].Text, "the first show fails");
   EXPECT_TRUE(supporter->HelpForm()->Visible());
   EXPECT_FALSE(TimerRuns());
+}
+
+// A tick's error report is a message box with a loop of its own; the timer does not tick into it
+// again, so one failure is one report.
+TEST_F(SupporterTest, ReportsOfAFailingTickDoNotStack) {
+  RunFirstIdle();
+  // Every tick fails the same way.
+  THelpForm* help = supporter->HelpForm();
+  help->OnShow = [help](TObject*) {
+    help->Hide();
+    throw Exception("the show fails");
+  };
+  int open = 0, deepest = 0;
+  // The first report stays open for several periods, as a message box does until answered.
+  tk::testing::SetMessageBoxResponder([&](const tk::testing::TMessageBoxRequest&) {
+    deepest = std::max(deepest, ++open);
+    if (tk::testing::MessageBoxRequests().size() == 1) tk::testing::RunFor(350);
+    --open;
+    return IDOK;
+  });
+  ASSERT_TRUE(tk::testing::RunUntil([&] { return ErrorReports() >= 1 && open == 0; }, 5000));
+  EXPECT_EQ(deepest, 1);
+  EXPECT_EQ(ErrorReports(), 1);
+  // Once it is closed the pending Help window is tried again.
+  EXPECT_TRUE(supporter->HelpPending());
+  EXPECT_TRUE(TimerRuns());
 }
 
 TEST_F(SupporterTest, ATimerMessageTicksWhateverItsIdentifier) {
