@@ -83,10 +83,11 @@ void TCustomForm::SetClientSize(int width, int height) {
 }
 
 void TCustomForm::SetBounds(int left, int top, int width, int height) {
-  // With a window, the client area follows the window system's resize, which reports back
-  // through ClientResized; children are laid out then. A form built in code before its window
-  // exists has no one to report: its children follow at once.
-  if (!FormBackend()) {
+  // On screen, the client area follows the window system's resize, which reports back through
+  // ClientResized; children are laid out then. A hidden window reports nothing until it is
+  // shown, and then without the old size: a form built or resized in code while hidden lays
+  // out its children at once.
+  if (!FormBackend() || !Visible()) {
     TWinControl::SetBounds(left, top, width, height);
     return;
   }
