@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -234,6 +235,15 @@ INSTANTIATE_TEST_SUITE_P(Settings, SupporterCardName,
                                            TCardNameCase{"BWithoutSeries", true, false, "Lumet-B Settings Program",
                                                          "Quorlan Lumet-B Settings Program"}),
                          [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(SupporterTest, ACardTextHandlerAddsTheCardListParagraph) {
+  supporter->OnGetCardString = [](TObject*, std::int32_t) { return std::string(); };
+  RunFirstIdle();
+  const auto& paragraphs = supporter->HelpForm()->HelpRich->Document().Paragraphs();
+  EXPECT_EQ(paragraphs.back().Text(),
+            "To see a list of Lumet-S4 cards installed, click \"Display Lumet-S4 Cards Installed\" under the File "
+            "menu.");
+}
 
 TEST_F(SupporterTest, TheTextsAreTakenAtTheFirstIdleMoment) {
   RunFirstIdle();
