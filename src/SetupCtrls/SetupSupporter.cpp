@@ -22,10 +22,8 @@ TSetupSupporter::TSetupSupporter(tk::TComponent* AOwner) : tk::TComponent(AOwner
 }
 
 TSetupSupporter::~TSetupSupporter() {
-  // The timer stops here without being started again for a pending Help window: nothing may
-  // raise from a destructor, and no tick may come after it.
-  FCalibrating = false;
-  tk::KillTimer(FWindowHandle, kTimerId);
+  // Releasing the hidden window stops its timer, and no tick comes after it. (UpdateTimer would
+  // start the timer anew for a pending Help window, and could raise.)
   tk::DeallocateHWnd(FWindowHandle);
   if (tk::Application) {
     const auto* idle = tk::Application->OnIdle.target<TSupporterIdleEvent>();
