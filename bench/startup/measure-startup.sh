@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Start-up time: from starting the program to its photograph painted in place (maximised,
-# centred on the window's outer size, pixel for pixel), over several runs, each on a fresh
-# virtual display. Prints every run, then the minimum and the median.
+# centred on the window's outer size, pixel for pixel outside the circles and the Help window),
+# and to the Help window that comes up by itself, over several runs, each on a fresh virtual
+# display. Prints every run, then the minimum and the median.
 #   measure-startup.sh <program> [runs]      (not a test: timings vary with the machine)
 #   cmake --build build --target measure-startup          (the build's program, 5 runs)
 #
@@ -14,14 +15,16 @@ program=$(realpath "$1")
 runs=${2:-5}
 
 if [ "${MEASURE_STARTUP_ONE_RUN:-}" != 1 ]; then
-  times=()
+  times=() helps=()
   for i in $(seq "$runs"); do
-    ms=$(MEASURE_STARTUP_ONE_RUN=1 "$source_dir/scripts/virtual-display.sh" "$here/measure-startup.sh" "$program" | tail -n1)
-    echo "run $i: $ms ms"
-    times+=("$ms")
+    read -r ms help < <(MEASURE_STARTUP_ONE_RUN=1 "$source_dir/scripts/virtual-display.sh" "$here/measure-startup.sh" "$program" | tail -n1)
+    echo "run $i: photograph $ms ms, Help window $help ms"
+    times+=("$ms") helps+=("$help")
   done
   mapfile -t sorted < <(printf '%s\n' "${times[@]}" | sort -n)
   echo "start-up to painted photograph over $runs runs: min ${sorted[0]} ms, median ${sorted[$((runs / 2))]} ms"
+  mapfile -t sorted < <(printf '%s\n' "${helps[@]}" | sort -n)
+  echo "start-up to the Help window on screen over $runs runs: min ${sorted[0]} ms, median ${sorted[$((runs / 2))]} ms, max ${sorted[$((runs - 1))]} ms"
   exit 0
 fi
 
@@ -32,9 +35,12 @@ decode_photo
 # photo_shown: true when the photograph is in place on the screen, read straight from the X
 # server through libX11.
 photo_shown() {
-  python3 - "$WORK/photo.ppm" "$FRAME_W" "$FRAME_H" "$INNER_X" "$INNER_Y" "$INNER_W" <<'PY'
+  python3 - "$WORK/photo.ppm" "$FRAME_W" "$FRAME_H" "$INNER_X" "$INNER_Y" "$INNER_W" "$CIRCLES" "$HELP_RECT" <<'PY'
 import ctypes, sys
-ref, fw, fh, ix, iy, iw = sys.argv[1], *map(int, sys.argv[2:])
+ref, fw, fh, ix, iy, iw = sys.argv[1], *map(int, sys.argv[2:7])
+# Left out of the comparison: the circles (photograph pixels) and the Help window (screen pixels).
+circles = [tuple(map(int, c.split(","))) for c in sys.argv[7].split()]
+help_rect = tuple(map(int, sys.argv[8].split(","))) if sys.argv[8] else None
 class XImage(ctypes.Structure):
     _fields_ = [(n, ctypes.c_int) for n in ("width", "height", "xoffset", "format")] + [("data", ctypes.c_void_p)] + [
         (n, ctypes.c_int) for n in ("byte_order", "bitmap_unit", "bitmap_bit_order", "bitmap_pad", "depth", "bytes_per_line", "bits_per_pixel")]
@@ -67,8 +73,20 @@ if menu is None or menu < 10:
 pw, ph = 600, 357
 photo = open(ref, "rb").read()
 photo = photo[len(photo) - pw * ph * 3:]
-shown = grab(ix + (fw - pw) // 2, iy + menu + (fh - ph) // 2, pw, ph)
-sys.exit(0 if b"".join(shown) == photo else 1)
+px, py = ix + (fw - pw) // 2, iy + menu + (fh - ph) // 2
+shown = grab(px, py, pw, ph)
+skips = [(x, y, w, h) for x, y, w, h in circles]
+if help_rect:
+    hx, hy, hw, hh = help_rect
+    skips.append((hx - px, hy - py, hw, hh))
+for y, row in enumerate(shown):
+    cuts = sorted((max(0, x), min(pw, x + w)) for x, sy, w, h in skips if sy <= y < sy + h)
+    start = 0
+    for a, b in cuts + [(pw, pw)]:
+        if a > start and row[start * 3:a * 3] != photo[(y * pw + start) * 3:(y * pw + a) * 3]:
+            sys.exit(1)
+        start = max(start, b)
+sys.exit(0)
 PY
 }
 
@@ -79,10 +97,22 @@ deadline=$((start + 15000000000))
 while :; do
   if find_main_window && is_maximised "$MAIN_WINDOW" && read_frame_geometry "$MAIN_WINDOW"; then
     now=$(date +%s%N)
-    photo_shown && break
+    # The Help window comes up over the photograph by itself soon after.
+    HELP_RECT=""
+    if find_window_named "$HELP_TITLE"; then
+      HELP_RECT=$(xwininfo -id "$(frame_window "$FOUND_WINDOW")" |
+        awk '/Absolute upper-left X/{x=$NF} /Absolute upper-left Y/{y=$NF} /^ *Width:/{w=$NF} /^ *Height:/{h=$NF} END{print x "," y "," w "," h}')
+    fi
+    read_frame_geometry "$MAIN_WINDOW" && photo_shown && break
   fi
   [ "$(date +%s%N)" -lt "$deadline" ] || fail "the photograph was not painted in place within 15 s"
 done
 # The time at which the round that first saw the photograph began: the paint fell between the
 # screen reads of that round and the one before, so this is right to within one round.
-echo $(((now - start) / 1000000))
+photo_ms=$(((now - start) / 1000000))
+# Then the Help window, which comes up by itself: the time its window is first seen mapped.
+until find_window_named "$HELP_TITLE"; do
+  [ "$(date +%s%N)" -lt "$deadline" ] || fail "the Help window did not come up within 15 s"
+  sleep 0.005
+done
+echo "$photo_ms $((($(date +%s%N) - start) / 1000000))"

@@ -4,6 +4,7 @@
 #include "SetupCtrls/BoardImage.h"
 #include "SetupCtrls/DipSwitch.h"
 #include "SetupCtrls/RadioPanel.h"
+#include "SetupCtrls/SetupSupporter.h"
 #include "toolkit/ClassRegistry.h"
 #include "toolkit/ToolkitClasses.h"
 
@@ -68,10 +69,28 @@ void RegisterDipSwitch() {
   info.Integer<TDipSwitch, std::uint32_t>("Value", &TDipSwitch::SetValue);
 }
 
+void RegisterSetupSupporter() {
+  TClassInfo& info = RegisterClass("TSetupSupporter", "TComponent", Factory<TSetupSupporter>());
+  info.String<TSetupSupporter>("CompanyName", &TSetupSupporter::CompanyName);
+  info.String<TSetupSupporter>("CardNameA", &TSetupSupporter::CardNameA);
+  info.String<TSetupSupporter>("CardNameB", &TSetupSupporter::CardNameB);
+  info.Boolean<TSetupSupporter>("UseCardNameB", &TSetupSupporter::UseCardNameB);
+  info.String<TSetupSupporter>("CallHow", &TSetupSupporter::CallHow);
+  info.Boolean<TSetupSupporter>("MultiPort", &TSetupSupporter::MultiPort);
+  info.Integer<TSetupSupporter, std::uint8_t>("Channels", &TSetupSupporter::Channels);
+  info.Boolean<TSetupSupporter>("ChangeButtons", &TSetupSupporter::ChangeButtons);
+  info.Boolean<TSetupSupporter>("bSeries", &TSetupSupporter::bSeries);
+  info.Event<TSetupSupporter, TPCIEvent>("OnGetCardString", &TSetupSupporter::OnGetCardString);
+  info.Event<TSetupSupporter, TCalibEvent>("OnGetCalibString", &TSetupSupporter::OnGetCalibString);
+  info.Event<TSetupSupporter, TNotifyEvent>("OnStopButtonClick", &TSetupSupporter::OnStopButtonClick);
+  info.Event<TSetupSupporter, TNotifyEvent>("OnStartButtonClick", &TSetupSupporter::OnStartButtonClick);
+  info.Event<TSetupSupporter, TNotifyEvent>("OnBeginCalib", &TSetupSupporter::SetOnBeginCalib);
+}
+
 }  // namespace
 
 void RegisterSetupCtrlsClasses() {
   static const bool registered = (RegisterToolkitClasses(), RegisterBoardImage(), RegisterBoardHighlight(),
-                                  RegisterRadioPanel(), RegisterDipSwitch(), true);
+                                  RegisterRadioPanel(), RegisterDipSwitch(), RegisterSetupSupporter(), true);
   (void)registered;
 }

@@ -5,9 +5,13 @@
 #include "SetupCtrls/BoardHighlight.h"
 #include "SetupCtrls/BoardImage.h"
 #include "SetupCtrls/DipSwitch.h"
+#include "SetupCtrls/HelpForm.h"
 #include "SetupCtrls/RadioPanel.h"
 #include "SetupCtrls/SetupCtrlsClasses.h"
+#include "SetupCtrls/SetupSupporter.h"
+#include "SetupCtrls/TechForm.h"
 #include "template/ProtocolLauncher.h"
+#include "toolkit/Application.h"
 #include "toolkit/Button.h"
 #include "toolkit/CheckBox.h"
 #include "toolkit/ClassRegistry.h"
@@ -34,6 +38,10 @@ TMainForm::TMainForm(tk::TComponent* AOwner) : tk::TForm(AOwner) {
   RegisterMethod("Exit2Click", tk::TNotifyEvent([this](tk::TObject* s) { Exit2Click(s); }));
   RegisterMethod("TermCheckClick", tk::TNotifyEvent([this](tk::TObject* s) { TermCheckClick(s); }));
   RegisterMethod("ProtocolButtonClick", tk::TNotifyEvent([this](tk::TObject* s) { ProtocolButtonClick(s); }));
+  RegisterMethod("FormCreate", tk::TNotifyEvent([this](tk::TObject* s) { FormCreate(s); }));
+  RegisterMethod("Howtousethisprogram1Click",
+                 tk::TNotifyEvent([this](tk::TObject* s) { Howtousethisprogram1Click(s); }));
+  RegisterMethod("TechnicalSupport1Click", tk::TNotifyEvent([this](tk::TObject* s) { TechnicalSupport1Click(s); }));
   DeclareField("MainMenu1", MainMenu1);
   DeclareField("File1", File1);
   DeclareField("Help1", Help1);
@@ -42,6 +50,7 @@ TMainForm::TMainForm(tk::TComponent* AOwner) : tk::TForm(AOwner) {
   DeclareField("TechnicalSupport1", TechnicalSupport1);
   DeclareField("BoardImage1", BoardImage1);
   DeclareField("IENHighlight", IENHighlight);
+  DeclareField("SetSup", SetSup);
   DeclareField("TermPanel", TermPanel);
   DeclareField("Label23", Label23);
   DeclareField("TermDipSwitch", TermDipSwitch);
@@ -72,3 +81,13 @@ void TMainForm::TermCheckClick(tk::TObject*) {
 }
 
 void TMainForm::ProtocolButtonClick(tk::TObject*) { LaunchProtocolUtility(); }
+
+void TMainForm::FormCreate(tk::TObject*) { tk::Application->OnIdle = TSupporterIdleEvent(SetSup); }
+
+void TMainForm::Howtousethisprogram1Click(tk::TObject*) {
+  if (THelpForm* help = SetSup->HelpForm()) help->SetVisible(true);
+}
+
+void TMainForm::TechnicalSupport1Click(tk::TObject*) {
+  if (TTechForm* tech = SetSup->TechForm()) tech->SetVisible(true);
+}

@@ -8,6 +8,7 @@ class TBoardHighlight;
 class TBoardImage;
 class TDipSwitch;
 class TRadioPanel;
+class TSetupSupporter;
 namespace tk {
 class TButton;
 class TCheckBox;
@@ -29,6 +30,7 @@ class TMainForm : public tk::TForm {
   tk::TMenuItem* TechnicalSupport1 = nullptr;
   TBoardImage* BoardImage1 = nullptr;
   TBoardHighlight* IENHighlight = nullptr;
+  TSetupSupporter* SetSup = nullptr;
   TRadioPanel* TermPanel = nullptr;
   tk::TLabel* Label23 = nullptr;
   TDipSwitch* TermDipSwitch = nullptr;
@@ -45,6 +47,12 @@ class TMainForm : public tk::TForm {
   // The termination switch picture follows the four boxes, port A being the most significant bit.
   void TermCheckClick(tk::TObject* Sender);
   void ProtocolButtonClick(tk::TObject* Sender);
+  // Hands the first idle moment to the setup supporter, which builds the Help and Technical
+  // Support windows then.
+  void FormCreate(tk::TObject* Sender);
+  // Show the supporter's windows; before the first idle moment there is none to show.
+  void Howtousethisprogram1Click(tk::TObject* Sender);
+  void TechnicalSupport1Click(tk::TObject* Sender);
 };
 
 extern TMainForm* MainForm;

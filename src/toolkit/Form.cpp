@@ -89,8 +89,14 @@ void TCustomForm::SetClientSize(int width, int height) {
 
 void TCustomForm::SetBounds(int left, int top, int width, int height) {
   if (width != Width() || height != Height()) FKeepsClientSize = false;
-  // The client area follows the window system's resize, which reports back through
-  // UpdateBoundsFromWindow; children are laid out then.
+  // On screen, the client area follows the window system's resize, which reports back through
+  // ClientResized; children are laid out then. A hidden window reports nothing until it is
+  // shown, and then without the old size: a form built or resized in code while hidden lays
+  // out its children at once.
+  if (!FormBackend() || !Visible()) {
+    TWinControl::SetBounds(left, top, width, height);
+    return;
+  }
   TControl::SetBounds(left, top, width, height);
 }
 

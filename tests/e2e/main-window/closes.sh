@@ -11,6 +11,8 @@ way=$2
 start_program "$1"
 wait_for_main_window
 wait_for_maximised_frame
+# The Help window comes up over the photograph by itself; closing it leaves the tour unstarted.
+dismiss_help_window
 # The photograph on the screen shows that the program's message loop is running.
 wait_for_photograph
 

@@ -316,3 +316,45 @@ find_open_menu() {
   done
   return 1
 }
+
+HELP_TITLE='Instructions for Settings utility'
+TECH_TITLE='Technical Support'
+
+# find_window_named <caption>: sets FOUND_WINDOW to the program's visible top-level window
+# captioned exactly so.
+find_window_named() {
+  FOUND_WINDOW=$(xdotool search --all --onlyvisible --pid "$PROGRAM_PID" --name "^$1\$" 2>/dev/null | head -n1 || true)
+  [ -n "$FOUND_WINDOW" ]
+}
+
+no_window_named() { ! find_window_named "$1"; }
+
+# Waits until the Help window, which comes up by itself after start-up, is on screen; sets
+# HELP_WINDOW.
+wait_for_help_window() {
+  wait_until 15 find_window_named "$HELP_TITLE" || fail "no window captioned \"$HELP_TITLE\" appeared within 15 s"
+  HELP_WINDOW=$FOUND_WINDOW
+}
+
+# Closes the Help window with its title bar's close button, which hides it without starting the
+# tour, so that the main window is seen whole. The pointer goes back to the corner.
+dismiss_help_window() {
+  wait_for_help_window
+  wait_until 5 read_frame_geometry "$HELP_WINDOW" || fail "the Help window was never framed by the window manager"
+  click_title_button "$HELP_WINDOW" 1
+  xdotool mousemove 1279 1023
+  wait_until 5 no_window_named "$HELP_TITLE" || fail "the Help window stayed on screen after its close button"
+}
+
+# find_header_text <image>: sets HEADER_X/Y/W/H (screen pixels) to the box of the non-white pixels
+# in the top 60 rows of the client area, where the header line lies. Needs find_client_area.
+find_header_text() {
+  local box
+  box=$(convert "$1" -crop "${CLIENT_W}x60+$CLIENT_X+$CLIENT_Y" +repage -bordercolor white -border 1 -trim \
+    -format '%w %h %X %Y' info:- 2>/dev/null) || return 1
+  read -r HEADER_W HEADER_H HEADER_X HEADER_Y <<<"$box"
+  # -trim reports offsets in the bordered image.
+  HEADER_X=$((CLIENT_X + ${HEADER_X#+} - 1))
+  HEADER_Y=$((CLIENT_Y + ${HEADER_Y#+} - 1))
+  [ "$HEADER_W" -gt 1 ] && [ "$HEADER_H" -gt 1 ]
+}

@@ -10,6 +10,8 @@ source "$(dirname "$0")/lib.sh"
 start_program "$1"
 wait_for_main_window
 wait_for_maximised_frame
+# The Help window comes up over the photograph by itself; closing it leaves the tour unstarted.
+dismiss_help_window
 wait_for_photograph
 note "photograph identical to the decoded JPEG at screen ($PHOTO_X,$PHOTO_Y); client area ${CLIENT_W}x${CLIENT_H}+$CLIENT_X+$CLIENT_Y, outer ${FRAME_W}x${FRAME_H}"
 
@@ -26,9 +28,12 @@ for side in "${!ring[@]}"; do
   [ "$colours" = "#FFFFFF " ] || fail "the line 1 px $side the photograph (${ring[$side]}) is not all white: $colours"
 done
 
-# The rest of the client area is the form's white, in four bands around the photograph.
+# The header line's text lies at the top; below it the rest of the client area is the form's white,
+# in four bands around the photograph.
+find_header_text "$WORK/screen.ppm" || fail "no header line at the top of the client area"
+header_bottom=$((HEADER_Y + HEADER_H))
 declare -A band=(
-  [above]="${CLIENT_W}x$((PHOTO_Y - CLIENT_Y))+$CLIENT_X+$CLIENT_Y"
+  [above]="${CLIENT_W}x$((PHOTO_Y - header_bottom))+$CLIENT_X+$header_bottom"
   [below]="${CLIENT_W}x$((CLIENT_Y + CLIENT_H - PHOTO_Y - PHOTO_H))+$CLIENT_X+$((PHOTO_Y + PHOTO_H))"
   [left of]="$((PHOTO_X - CLIENT_X))x${PHOTO_H}+$CLIENT_X+$PHOTO_Y"
   [right of]="$((CLIENT_X + CLIENT_W - PHOTO_X - PHOTO_W))x${PHOTO_H}+$((PHOTO_X + PHOTO_W))+$PHOTO_Y"

@@ -17,6 +17,8 @@ WANT_Y=$(((screen_h - WANT_H) / 2))
 start_program "$1"
 wait_for_main_window
 wait_for_maximised_frame
+# The Help window comes up over the photograph by itself; closing it leaves the tour unstarted.
+dismiss_help_window
 wait_for_photograph
 
 case $way in

@@ -1,0 +1,96 @@
+#include "SetupCtrls/HelpForm.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "SetupCtrls/BoardImage.h"
+#include "SetupCtrls/ClientFit.h"
+#include "toolkit/Application.h"
+#include "toolkit/Button.h"
+#include "toolkit/Label.h"
+#include "toolkit/RichEdit.h"
+#include "toolkit/Screen.h"
+
+namespace {
+
+// To the nearest pixel, halves to even (the default rounding mode).
+int RoundToPixel(double v) { return static_cast<int>(std::nearbyint(v)); }
+
+}  // namespace
+
+THelpForm::THelpForm(tk::TComponent* AOwner, std::string_view helpRtf) : tk::TForm(AOwner) {
+  SetName("HelpForm");
+  SetCaption("Instructions for Settings utility");
+  SetFormStyle(tk::fsStayOnTop);
+  SetPosition(tk::poMainFormCenter);
+  AddHelpLabel();
+  AddHelpRich(helpRtf);
+  AddStartButton();
+  FitToControls();
+  ScaleForScreen();
+}
+
+void THelpForm::AddHelpLabel() {
+  HelpLabel = new tk::TLabel(this);
+  HelpLabel->SetName("HelpLabel");
+  HelpLabel->SetParent(this);
+  HelpLabel->SetAlign(tk::alTop);
+  HelpLabel->SetAlignment(tk::taCenter);
+  HelpLabel->SetCaption("How to use this program");
+  HelpLabel->Font()->SetName("Verdana");
+  HelpLabel->Font()->SetSize(12);
+  HelpLabel->Font()->SetStyle({tk::fsBold});
+}
+
+void THelpForm::AddHelpRich(std::string_view helpRtf) {
+  HelpRich = new tk::TRichEdit(this);
+  HelpRich->SetName("HelpRich");
+  HelpRich->SetParent(this);
+  HelpRich->SetBounds(0, 24, 305, 72);
+  HelpRich->SetReadOnly(true);
+  HelpRich->SetScrollBars(tk::ssVertical);
+  HelpRich->SetColor(tk::RGB(221, 221, 221));
+  HelpRich->SetRichText(helpRtf);
+}
+
+void THelpForm::AddStartButton() {
+  StartButton = new tk::TButton(this);
+  StartButton->SetName("StartButton");
+  StartButton->SetParent(this);
+  StartButton->SetDefault(true);
+  StartButton->SetCancel(true);
+  StartButton->SetBounds(StartButton->Left(), HelpLabel->Height() + HelpRich->Height() + 16, 172, 24);
+  StartButton->SetCaption("Start");
+  StartButton->SetTabOrder(0);
+  StartButton->OnClick = [this](tk::TObject* sender) { StartButtonClick(sender); };
+}
+
+// The text view sets the width; the button sits 8 pixels above the bottom, centred, and keeps
+// its distance from the bottom while the view takes any room the window gains.
+void THelpForm::FitToControls() {
+  SetClientWidth(HelpRich->Width());
+  FitClientToControls(*this);
+  SetClientHeight(StartButton->Top() + StartButton->Height() + 8);
+  HelpRich->SetAnchors({tk::akLeft, tk::akTop, tk::akRight, tk::akBottom});
+  StartButton->SetLeft((ClientWidth() - StartButton->Width()) / 2);
+  StartButton->SetAnchors({tk::akBottom});
+}
+
+// Large screens get a larger window in proportion (its fonts stay as they are).
+void THelpForm::ScaleForScreen() {
+  const double factor = std::max(1.0, std::min(tk::Screen->Height() / 450.0, tk::Screen->Width() / 800.0));
+  SetClientWidth(RoundToPixel(ClientWidth() * factor));
+  SetClientHeight(RoundToPixel(ClientHeight() * factor));
+}
+
+void THelpForm::StartButtonClick(tk::TObject*) {
+  Hide();
+  tk::TCustomForm* main = tk::Application->MainForm();
+  if (!main) return;
+  for (int i = 0; i < main->ControlCount(); ++i) {
+    if (auto* board = dynamic_cast<TBoardImage*>(main->Controls(i))) {
+      board->Perform(WM_SHOWFIRSTHIGHLIGHT, 0, 0);
+      return;
+    }
+  }
+}
