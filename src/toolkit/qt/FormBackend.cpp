@@ -25,6 +25,11 @@ namespace tk {
 
 namespace {
 
+bool CentresItself(TPosition position) {
+  return position == poScreenCenter || position == poDesktopCenter || position == poMainFormCenter ||
+         position == poOwnerFormCenter;
+}
+
 class TClientWidget : public TPaintWidget {
  public:
   TClientWidget(TCustomForm* form, QWidget* parent) : TPaintWidget(form, parent), FForm(form) {}
@@ -270,8 +275,12 @@ class TQtFormBackend : public TQtWidgetBackend, public TFormBackend {
     // A form sized by its client area keeps that size: the frame grows around it.
     if (FForm->KeepsClientSize()) {
       TRect& b = *FPendingBounds;
-      b.Right += extra.width() - FPendingExtra.width();
-      b.Bottom += extra.height() - FPendingExtra.height();
+      const int grownX = extra.width() - FPendingExtra.width(), grownY = extra.height() - FPendingExtra.height();
+      // A form centred on the screen or another form stays centred as it grows.
+      if (CentresItself(FForm->Position()) && !FPlacedBySystem)
+        b = Bounds(b.Left - grownX / 2, b.Top - grownY / 2, b.Width(), b.Height());
+      b.Right += grownX;
+      b.Bottom += grownY;
       SafeCall([&] { FForm->UpdateBoundsFromWindow(b); });
     }
     FPendingExtra = extra;

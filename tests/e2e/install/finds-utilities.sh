@@ -11,6 +11,7 @@ rm -f "$marker"
 export PROTOCOL_UTILITY_MARKER=$marker
 start_program "$1"
 wait_for_main_window
+dismiss_help_window
 open_from_settings_menu p Protocol
 xdotool key Return
 marked() { [ "$(cat "$marker" 2>/dev/null)" = 64 ]; }

@@ -21,11 +21,13 @@ prepare_program_folder() {
   PROGRAM="$APP_DIR/lumet-s4-setup"
 }
 
-# Starts the program and waits until the photograph is shown; sets PHOTO_X/Y.
+# Starts the program, closes the Help window that greets the user and waits until the
+# photograph is shown; sets PHOTO_X/Y.
 start_tour_program() {
   start_program "$PROGRAM"
   wait_for_main_window
   wait_for_maximised_frame
+  dismiss_help_window
   wait_for_photograph
 }
 
