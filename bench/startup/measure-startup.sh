@@ -2,8 +2,10 @@
 # Start-up time: from starting the program to its photograph painted in place (maximised,
 # centred on the window's outer size, pixel for pixel outside the circles and the Help window),
 # and to the Help window that comes up by itself, over several runs, each on a fresh virtual
-# display. Prints every run, then the minimum and the median.
-#   measure-startup.sh <program> [runs]      (not a test: timings vary with the machine)
+# display; in the same runs, a bare Qt program that shows one window, as the baseline. Prints
+# every run, then the minimum, median and maximum, and the Help window's median against the
+# baseline's.
+#   measure-startup.sh <program> <bare window program> [runs]   (not a test: timings vary)
 #   cmake --build build --target measure-startup          (the build's program, 5 runs)
 #
 # The screen is polled by a few lines of Python that read it through libX11, some 50 ms a round
@@ -12,19 +14,24 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source_dir=$(cd "$here/../.." && pwd)
 program=$(realpath "$1")
-runs=${2:-5}
+bare=$(realpath "$2")
+runs=${3:-5}
 
 if [ "${MEASURE_STARTUP_ONE_RUN:-}" != 1 ]; then
-  times=() helps=()
+  times=() helps=() bares=()
   for i in $(seq "$runs"); do
-    read -r ms help < <(MEASURE_STARTUP_ONE_RUN=1 "$source_dir/scripts/virtual-display.sh" "$here/measure-startup.sh" "$program" | tail -n1)
-    echo "run $i: photograph $ms ms, Help window $help ms"
-    times+=("$ms") helps+=("$help")
+    read -r ms help bare_ms < <(MEASURE_STARTUP_ONE_RUN=1 "$source_dir/scripts/virtual-display.sh" "$here/measure-startup.sh" "$program" "$bare" | tail -n1)
+    echo "run $i: photograph $ms ms, Help window $help ms; bare Qt window $bare_ms ms"
+    times+=("$ms") helps+=("$help") bares+=("$bare_ms")
   done
   mapfile -t sorted < <(printf '%s\n' "${times[@]}" | sort -n)
   echo "start-up to painted photograph over $runs runs: min ${sorted[0]} ms, median ${sorted[$((runs / 2))]} ms"
   mapfile -t sorted < <(printf '%s\n' "${helps[@]}" | sort -n)
   echo "start-up to the Help window on screen over $runs runs: min ${sorted[0]} ms, median ${sorted[$((runs / 2))]} ms, max ${sorted[$((runs - 1))]} ms"
+  help_median=${sorted[$((runs / 2))]}
+  mapfile -t sorted < <(printf '%s\n' "${bares[@]}" | sort -n)
+  echo "start-up of a bare Qt window over $runs runs: min ${sorted[0]} ms, median ${sorted[$((runs / 2))]} ms, max ${sorted[$((runs - 1))]} ms"
+  awk -v a="$help_median" -v b="${sorted[$((runs / 2))]}" 'BEGIN {printf "Help window median against the bare window median: %.2fx\n", a / b}'
   exit 0
 fi
 
@@ -115,4 +122,16 @@ until find_window_named "$HELP_TITLE"; do
   [ "$(date +%s%N)" -lt "$deadline" ] || fail "the Help window did not come up within 15 s"
   sleep 0.005
 done
-echo "$photo_ms $((($(date +%s%N) - start) / 1000000))"
+help_ms=$((($(date +%s%N) - start) / 1000000))
+cleanup_program_only() { kill "$PROGRAM_PID" 2>/dev/null || true; wait "$PROGRAM_PID" 2>/dev/null || true; }
+cleanup_program_only
+
+# The baseline on the same display: a bare Qt program, until its window is first seen mapped.
+start=$(date +%s%N)
+start_program "$bare"
+deadline=$((start + 15000000000))
+until find_window_named "Bare window"; do
+  [ "$(date +%s%N)" -lt "$deadline" ] || fail "the bare window did not come up within 15 s"
+  sleep 0.005
+done
+echo "$photo_ms $help_ms $((($(date +%s%N) - start) / 1000000))"
