@@ -47,4 +47,20 @@ void Sleep(unsigned milliseconds) noexcept;
 std::intptr_t ShellExecuteA(std::uintptr_t owner, const char* verb, const char* file, const char* parameters,
                             const char* directory, int showCommand) noexcept;
 
+// A loaded shared library; null when loading failed.
+using HMODULE = void*;
+
+// The platform's file name for a library known by its Windows name: a file name ending in ".dll"
+// (any case) becomes "lib<name>.so" in the same folder, so "TOLVEX.dll" is "libTOLVEX.so".
+// Any other name is the platform's own and stays as it is.
+std::string SharedObjectName(const std::string& libraryName);
+
+// Loads a library, binding all of it at once and sharing none of its names with later loads.
+// A name without a folder goes through the system's standard library search only (never the
+// current folder); a name with one is that file. The library stays loaded for good.
+HMODULE LoadLibraryA(const std::string& libraryName) noexcept;
+
+// The address the library exports under exactly this name, or null.
+void* GetProcAddress(HMODULE library, const char* name) noexcept;
+
 }  // namespace tk
