@@ -1,19 +1,36 @@
 #include "SetupCtrls/SetupSupporter.h"
 
+#include <memory>
+#include <optional>
+#include <string>
 #include <utility>
 
 #include "SetupCtrls/HelpForm.h"
+#include "SetupCtrls/PCIForm.h"
 #include "SetupCtrls/SupportTexts.h"
 #include "SetupCtrls/TechForm.h"
 #include "toolkit/Application.h"
+#include "toolkit/Button.h"
+#include "toolkit/Dialogs.h"
 #include "toolkit/Form.h"
 #include "toolkit/Label.h"
+#include "toolkit/Memo.h"
+#include "toolkit/Menus.h"
 #include "toolkit/MessageWindow.h"
 
 namespace {
 
 constexpr tk::UINT_PTR kTimerId = 1;
 constexpr unsigned kTimerPeriodMs = 100;
+// Both calibration warnings must be seen over whatever window the user is in.
+constexpr unsigned kWarningFlags = tk::MB_ICONWARNING | tk::MB_SETFOREGROUND | tk::MB_TOPMOST;
+
+// The control a calibration display's place holds now; none when there is no place or it holds
+// no control.
+template <class T>
+T* HeldControl(T* const* place) {
+  return place ? *place : nullptr;
+}
 
 }  // namespace
 
@@ -22,6 +39,7 @@ TSetupSupporter::TSetupSupporter(tk::TComponent* AOwner) : tk::TComponent(AOwner
 }
 
 TSetupSupporter::~TSetupSupporter() {
+  *FAlive = false;
   // Releasing the hidden window stops its timer, and no tick comes after it. (UpdateTimer would
   // start the timer anew for a pending Help window, and could raise.)
   tk::DeallocateHWnd(FWindowHandle);
@@ -53,21 +71,88 @@ void TSetupSupporter::WndProc(tk::TMessage& Message) {
     Message.Result = tk::DefWindowProcA(FWindowHandle, Message.Msg, Message.WParam, Message.LParam);
     return;
   }
+  // The report's message box runs a modal loop in which ticks go on: a pass that failed would
+  // fail again and bury the user under reports.
+  if (FReportingTickError) return;
   try {
     TimerTick();
   } catch (...) {
+    const std::shared_ptr<const bool> alive = FAlive;
+    FReportingTickError = true;
     tk::Application->HandleException(this);
+    if (*alive) FReportingTickError = false;
   }
 }
 
 void TSetupSupporter::TimerTick() {
-  if (!FHelpPending) return;
+  if (!FHelpPending) {
+    if (FCalibrating) CalibrationPass();
+    return;
+  }
   if (THelpForm* help = HelpForm()) {
     help->Show();
     help->SetFocus();
   }
   FHelpPending = false;
   UpdateTimer();
+}
+
+void TSetupSupporter::CalibrationPass() {
+  if (FOnBeginCalib) FOnBeginCalib(this);
+  if (!OnGetCalibString) {
+    SetCalibrating(false);
+    const std::shared_ptr<const bool> alive = FAlive;
+    tk::MessageBox("Error: calibration begun, but OnGetCalibString isn't assigned.", "OnGetCalibString Not Assigned",
+                   tk::MB_OK | kWarningFlags);
+    if (*alive) EndCalibration();
+    return;
+  }
+  for (int i = 0; i < CalibDisplays.Count(); ++i)
+    if (tk::TControl* control = HeldControl(CalibDisplays.Items(i).HideControl)) control->Hide();
+
+  bool itsAllBad = true;
+  for (unsigned channel = 0; channel < Channels; ++channel) {
+    const std::string text = OnGetCalibString(this, static_cast<std::uint8_t>(channel), itsAllBad);
+    ShowChannelResult(static_cast<std::uint8_t>(channel), text);
+  }
+  if (!itsAllBad) return;
+
+  // Stopped first: no pass may run while the question is open.
+  SetCalibrating(false);
+  const std::shared_ptr<const bool> alive = FAlive;
+  const int answer = tk::MessageBox(
+      "Total A/D failure. The card may not be installed, or it may be installed at a different base address.",
+      "Total A/D failure", tk::MB_RETRYCANCEL | tk::MB_DEFBUTTON2 | kWarningFlags);
+  if (!*alive) return;
+  if (answer == tk::IDRETRY)
+    SetCalibrating(true);
+  else
+    EndCalibration();
+}
+
+void TSetupSupporter::ShowChannelResult(std::uint8_t Channel, const std::string& Text) {
+  for (int i = 0; i < CalibDisplays.Count(); ++i) {
+    tk::TMemo* list = HeldControl(CalibDisplays.Items(i).ListControl);
+    if (list && list->Lines()->Count() <= Channel)
+      throw tk::Exception("Calibration display " + std::to_string(i) + " has " +
+                          std::to_string(list->Lines()->Count()) + " lines, none for channel " +
+                          std::to_string(Channel));
+  }
+  const std::string line = "Channel " + std::to_string(Channel) + "\t" + Text;
+  for (int i = 0; i < CalibDisplays.Count(); ++i)
+    if (tk::TMemo* list = HeldControl(CalibDisplays.Items(i).ListControl)) list->Lines()->SetStrings(Channel, line);
+}
+
+void TSetupSupporter::EndCalibration() {
+  if (ChangeButtons) {
+    for (int i = 0; i < CalibDisplays.Count(); ++i) {
+      if (tk::TButton* button = HeldControl(CalibDisplays.Items(i).Button)) {
+        button->OnClick = OnStartButtonClick;
+        button->SetCaption("Start");
+      }
+    }
+  }
+  SetCalibrating(false);
 }
 
 void TSetupSupporter::ApplicationIdle(tk::TObject*, bool&) {
@@ -97,7 +182,7 @@ void TSetupSupporter::DeferredSetup() {
   FTechForm.Set(
       new TTechForm(&main, TechSupportText(texts), [this](tk::TObject* sender) { CloseButtonClick(sender); }));
   // Only the installed-cards search can find no card; without it the card counts as found.
-  const bool cardFound = true;
+  const bool cardFound = OnGetCardString ? ListInstalledCards(main, texts.CardName) : true;
   FHeaderLabel.Get()->SetCaption(HeaderText(texts, cardFound));
 
   FHelpPending = true;
@@ -115,6 +200,50 @@ void TSetupSupporter::AddHeaderLabel(tk::TCustomForm& main) {
   label->Font()->SetStyle({tk::fsBold});
   label->Font()->SetColor(tk::clBlack);
   FHeaderLabel.Set(label);
+}
+
+bool TSetupSupporter::ListInstalledCards(tk::TCustomForm& main, const std::string& cardName) {
+  AddDisplayPCIEntry(main, cardName);
+  auto* form = new TPCIForm(&main, cardName, [this](tk::TObject* sender) { CloseButtonClick(sender); });
+  FPCIForm.Set(form);
+
+  bool cardFound = false;
+  // An unbound library counts as no card at all.
+  const std::optional<std::int32_t> count = FCardCountSource ? FCardCountSource() : std::nullopt;
+  if (count && *count > 0) {
+    form->PCIMemo->Lines()->Clear();
+    for (std::int32_t index = 0; index < *count; ++index) {
+      const std::string text = OnGetCardString(this, index);
+      if (text.empty()) continue;
+      form->PCIMemo->Lines()->Add(text);
+      cardFound = true;
+    }
+  }
+  if (!cardFound) form->PCIMemo->SetText("No Card Found");
+  return cardFound;
+}
+
+void TSetupSupporter::AddDisplayPCIEntry(tk::TCustomForm& main, const std::string& cardName) {
+  tk::TMainMenu* menu = main.Menu();
+  if (!menu) return;
+  tk::TMenuItem* bar = menu->Items();
+  for (int i = 0; i < bar->Count(); ++i) {
+    tk::TMenuItem* file = bar->Items(i);
+    if (file->Caption() != "&File") continue;
+    auto* entry = new tk::TMenuItem(file);
+    entry->SetName("DisplayPCI");
+    entry->SetCaption("Display " + cardName + " Cards Installed");
+    entry->OnClick = [this](tk::TObject* sender) { DisplayPCIClick(sender); };
+    file->Insert(0, entry);
+    return;
+  }
+}
+
+void TSetupSupporter::DisplayPCIClick(tk::TObject*) {
+  if (TPCIForm* form = PCIForm()) {
+    form->Show();
+    form->SetFocus();
+  }
 }
 
 void TSetupSupporter::CloseButtonClick(tk::TObject* Sender) {

@@ -7,20 +7,20 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
-#include <vector>
+#include <utility>
 
+#include "SetupCtrls/CalibDisplays.h"
+#include "SetupCtrls/CardCountSource.h"
 #include "toolkit/Component.h"
 #include "toolkit/ComponentReference.h"
 #include "toolkit/Messages.h"
 #include "toolkit/Types.h"
 
 namespace tk {
-class TButton;
-class TControl;
 class TCustomForm;
 class TLabel;
-class TMemo;
 }  // namespace tk
 class THelpForm;
 class TTechForm;
@@ -31,14 +31,6 @@ using TPCIEvent = std::function<std::string(tk::TObject* Sender, std::int32_t Ca
 // The reading for one channel of a calibration pass; a handler that got a usable reading clears
 // ItsAllBad.
 using TCalibEvent = std::function<std::string(tk::TObject* Sender, std::uint8_t Channel, bool& ItsAllBad)>;
-
-// Where a calibration display's controls are held (fields of the main window, say): the control
-// is read through the place at every use, so it may be created or replaced after registration.
-struct TCalibDisplay {
-  tk::TMemo** ListControl = nullptr;
-  tk::TButton** Button = nullptr;
-  tk::TControl** HideControl = nullptr;
-};
 
 class TSetupSupporter : public tk::TComponent {
  public:
@@ -60,7 +52,7 @@ class TSetupSupporter : public tk::TComponent {
   TCalibEvent OnGetCalibString;
   tk::TNotifyEvent OnStopButtonClick;
   tk::TNotifyEvent OnStartButtonClick;
-  std::vector<TCalibDisplay> CalibDisplays;
+  TCalibDisplays CalibDisplays;
 
   // The card name of every text: CardNameB when UseCardNameB is set, else CardNameA.
   const std::string& CardName() const { return UseCardNameB ? CardNameB : CardNameA; }
@@ -74,6 +66,10 @@ class TSetupSupporter : public tk::TComponent {
   const tk::TNotifyEvent& OnBeginCalib() const { return FOnBeginCalib; }
   // Restarts the timer's period when a tick is due.
   void SetOnBeginCalib(tk::TNotifyEvent handler);
+
+  // Where the installed-cards window's search gets the card count; without one the driver
+  // library counts as not bound.
+  void SetCardCountSource(TCardCountSource source) { FCardCountSource = std::move(source); }
 
   // Made by the deferred set-up and owned by the main window; none until then, and again once
   // the main window has freed them.
@@ -92,7 +88,17 @@ class TSetupSupporter : public tk::TComponent {
   // The hidden window's messages: WM_TIMER runs a tick (its error is reported, never passed on),
   // everything else gets the default handling.
   void WndProc(tk::TMessage& Message);
+  // Shows the Help window when it is pending, else runs one calibration pass while a
+  // calibration runs.
   void TimerTick();
+  // Writes "Channel <n>", a tab and the text into line n of every display's list. Raises, before
+  // anything is written, when a display's list has no line n.
+  void ShowChannelResult(std::uint8_t Channel, const std::string& Text);
+  // Gives the displays' buttons the start role (when ChangeButtons is set) and stops the
+  // calibration.
+  void EndCalibration();
+  // The DisplayPCI menu entry's handler: shows the installed-cards window.
+  void DisplayPCIClick(tk::TObject* Sender);
   // The Close buttons' handler: hides the window that holds the button.
   void CloseButtonClick(tk::TObject* Sender);
 
@@ -100,9 +106,19 @@ class TSetupSupporter : public tk::TComponent {
   // The application's main form; raises when there is none.
   tk::TCustomForm& MainWindow() const;
   void AddHeaderLabel(tk::TCustomForm& main);
+  // Builds the installed-cards window and its menu entry and fills it; answers whether a card
+  // was found.
+  bool ListInstalledCards(tk::TCustomForm& main, const std::string& cardName);
+  void AddDisplayPCIEntry(tk::TCustomForm& main, const std::string& cardName);
+  void CalibrationPass();
 
   bool FHelpPending = false;
   bool FCalibrating = false;
+  // A tick's error report is on screen: the ticks that come meanwhile run nothing.
+  bool FReportingTickError = false;
+  TCardCountSource FCardCountSource;
+  // Cleared when the supporter goes: a modal box may outlive it (its main window closed meanwhile).
+  std::shared_ptr<bool> FAlive = std::make_shared<bool>(true);
   tk::HWND FWindowHandle = 0;
   tk::TNotifyEvent FOnBeginCalib;
   tk::TComponentReference<tk::TLabel> FHeaderLabel{this};

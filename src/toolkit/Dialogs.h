@@ -22,6 +22,7 @@ constexpr unsigned MB_DEFBUTTON1 = 0x000;
 constexpr unsigned MB_DEFBUTTON2 = 0x100;
 constexpr unsigned MB_DEFBUTTON3 = 0x200;
 constexpr unsigned MB_SYSTEMMODAL = 0x1000;
+constexpr unsigned MB_SETFOREGROUND = 0x10000;
 constexpr unsigned MB_TOPMOST = 0x40000;
 
 constexpr int IDOK = 1;

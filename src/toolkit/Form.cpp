@@ -82,8 +82,11 @@ void TCustomForm::SetClientSize(int width, int height) {
   HandleNeeded();
   SetBounds(Left(), Top(), width + Width() - ClientWidth(), Height());
   int menu = FormBackend()->MenuBarHeight();
+  // A window shown a moment ago may have had its frame only after that first resize: the width
+  // is taken again with the frame as it is now.
+  int frameX = Width() - ClientWidth();
   int frameY = Height() - ClientHeight() - menu;
-  SetBounds(Left(), Top(), Width(), height + frameY + menu);
+  SetBounds(Left(), Top(), width + frameX, height + frameY + menu);
   FKeepsClientSize = true;
 }
 

@@ -72,7 +72,7 @@ TEST(SetupSupporterConstruction, HoldsItsInitialValuesAndAHiddenWindowWithoutTim
   EXPECT_EQ(supporter.PCIForm(), nullptr);
   EXPECT_EQ(supporter.HelpForm(), nullptr);
   EXPECT_EQ(supporter.TechForm(), nullptr);
-  EXPECT_TRUE(supporter.CalibDisplays.empty());
+  EXPECT_EQ(supporter.CalibDisplays.Count(), 0);
 }
 
 TEST(SetupSupporterConstruction, EachSupporterHasAWindowOfItsOwn) {
@@ -312,6 +312,11 @@ TEST_F(SupporterTest, TheTimerRunsExactlyWhileHelpIsPendingOrACalibrationRuns) {
 
   RunFirstIdle();
   EXPECT_TRUE(TimerRuns());
+  // Every channel reads well, so the passes go on.
+  supporter->OnGetCalibString = [](TObject*, std::uint8_t, bool& itsAllBad) {
+    itsAllBad = false;
+    return std::string();
+  };
   supporter->SetCalibrating(true);
   // The tick that shows the Help window leaves the timer to the calibration.
   ASSERT_TRUE(tk::testing::RunUntil([&] { return supporter->HelpForm()->Visible(); }, 5000));

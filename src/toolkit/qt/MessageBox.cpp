@@ -1,5 +1,5 @@
-// Implemented: message boxes with the usual button sets, icons, default button and stay-on-top;
-// a test responder that answers them without showing anything.
+// Implemented: message boxes with the usual button sets, icons, default button, stay-on-top and
+// coming to the front; a test responder that answers them without showing anything.
 // Missing: help buttons, task-modal and service flags.
 #include <QMessageBox>
 #include <vector>
@@ -71,6 +71,13 @@ int MessageBox(const std::string& text, const std::string& caption, unsigned fla
   std::size_t defaultIndex = (flags & 0xF00) >> 8;
   if (defaultIndex < buttons.size()) box.setDefaultButton(buttons[defaultIndex].Button);
   if (flags & (MB_TOPMOST | MB_SYSTEMMODAL)) box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+  if (flags & MB_SETFOREGROUND) {
+    // Shown, raised and activated before the modal loop, so that it does not open behind the
+    // window that has the focus now.
+    box.show();
+    box.raise();
+    box.activateWindow();
+  }
   int clicked = box.exec();
   for (const TButtonChoice& b : buttons)
     if (b.Button == clicked) return b.Id;
