@@ -1,10 +1,12 @@
 #include "SetupCtrls/SetupSupporter.h"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 #include <utility>
 
+#include "LLTOLVEX/LLTOLVEX.h"
 #include "SetupCtrls/HelpForm.h"
 #include "SetupCtrls/PCIForm.h"
 #include "SetupCtrls/SupportTexts.h"
@@ -32,9 +34,17 @@ T* HeldControl(T* const* place) {
   return place ? *place : nullptr;
 }
 
+// The driver library's card count: bound on first use, never asked while its entry point is
+// missing.
+std::optional<std::int32_t> DriverCardCount() {
+  BindDriverLibrary();
+  if (!GetNumCards) return std::nullopt;
+  return GetNumCards();
+}
+
 }  // namespace
 
-TSetupSupporter::TSetupSupporter(tk::TComponent* AOwner) : tk::TComponent(AOwner) {
+TSetupSupporter::TSetupSupporter(tk::TComponent* AOwner) : tk::TComponent(AOwner), FCardCountSource(DriverCardCount) {
   FWindowHandle = tk::AllocateHWnd([this](tk::TMessage& message) { WndProc(message); });
 }
 

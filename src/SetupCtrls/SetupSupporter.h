@@ -67,8 +67,8 @@ class TSetupSupporter : public tk::TComponent {
   // Restarts the timer's period when a tick is due.
   void SetOnBeginCalib(tk::TNotifyEvent handler);
 
-  // Where the installed-cards window's search gets the card count; without one the driver
-  // library counts as not bound.
+  // Where the installed-cards window's search gets the card count: the driver library unless
+  // replaced; without one the library counts as not bound.
   void SetCardCountSource(TCardCountSource source) { FCardCountSource = std::move(source); }
 
   // Made by the deferred set-up and owned by the main window; none until then, and again once
