@@ -9,6 +9,7 @@ packages=(
   qt6-base-dev libgl-dev libjpeg62-turbo-dev
   libgtest-dev googletest
   xvfb xauth openbox xdotool x11-utils imagemagick libjpeg-turbo-progs gawk
+  xclip  # the calibration demonstration's end-to-end test reads texts that it copies
   fonts-dejavu-core fonts-liberation
   python3 libx11-6  # bench/startup/measure-startup.sh reads the screen through libX11 from Python
   # The Debian package and the installed desktop files: built by CPack with dpkg-shlibdeps (which

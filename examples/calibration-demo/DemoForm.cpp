@@ -1,0 +1,112 @@
+#include "DemoForm.h"
+
+#include <cstdio>
+
+#include "SetupCtrls/SetupSupporter.h"
+#include "toolkit/Application.h"
+#include "toolkit/Button.h"
+#include "toolkit/CheckBox.h"
+#include "toolkit/Label.h"
+#include "toolkit/Memo.h"
+#include "toolkit/Menus.h"
+
+namespace {
+
+constexpr std::uint8_t kChannels = 8;
+
+}  // namespace
+
+TDemoForm::TDemoForm(tk::TComponent* AOwner) : tk::TForm(AOwner) {
+  SetCaption("Calibration demo");
+  SetPosition(tk::poScreenCenter);
+  SetClientSize(420, 330);
+  SetColor(tk::clWhite);
+  BuildMenu();
+
+  SetSup = new TSetupSupporter(this);
+  SetSup->CompanyName = "Lumet";
+  SetSup->CardNameA = "Lumet-S4";
+  SetSup->CallHow = "on weekdays during office hours";
+  SetSup->Channels = kChannels;
+  SetSup->OnGetCardString = [this](tk::TObject*, std::int32_t index) { return CardString(index); };
+  SetSup->OnGetCalibString = [this](tk::TObject*, std::uint8_t channel, bool& allBad) {
+    return CalibString(channel, allBad);
+  };
+  SetSup->SetOnBeginCalib([this](tk::TObject* sender) { BeginCalib(sender); });
+  SetSup->OnStartButtonClick = [this](tk::TObject* sender) { StartButtonClick(sender); };
+  SetSup->OnStopButtonClick = [this](tk::TObject* sender) { StopButtonClick(sender); };
+  BuildCalibrationDisplay();
+
+  tk::Application->OnIdle = TSupporterIdleEvent(SetSup);
+}
+
+void TDemoForm::BuildMenu() {
+  auto* menu = new tk::TMainMenu(this);
+  auto* file = new tk::TMenuItem(menu);
+  file->SetCaption("&File");
+  menu->Items()->Add(file);
+  auto* exitItem = new tk::TMenuItem(menu);
+  exitItem->SetCaption("E&xit");
+  exitItem->OnClick = [this](tk::TObject*) { Close(); };
+  file->Add(exitItem);
+  SetMenu(menu);
+}
+
+void TDemoForm::BuildCalibrationDisplay() {
+  CalibList = new tk::TMemo(this);
+  CalibList->SetParent(this);
+  CalibList->SetBounds(10, 40, 400, 180);
+  CalibList->SetReadOnly(true);
+  // A pass writes over line n for channel n: every line must be there before the first pass.
+  for (unsigned channel = 0; channel < kChannels; ++channel)
+    CalibList->Lines()->Add("Channel " + std::to_string(channel));
+
+  PassLabel = new tk::TLabel(this);
+  PassLabel->SetParent(this);
+  PassLabel->SetBounds(10, 12, 400, 20);
+  PassLabel->SetCaption("Simulated readings; press Start to calibrate.");
+
+  CalibButton = new tk::TButton(this);
+  CalibButton->SetParent(this);
+  CalibButton->SetBounds(10, 230, 100, 30);
+  CalibButton->SetCaption("Start");
+  CalibButton->OnClick = SetSup->OnStartButtonClick;
+
+  FailCheck = new tk::TCheckBox(this);
+  FailCheck->SetParent(this);
+  FailCheck->SetBounds(10, 275, 400, 24);
+  FailCheck->SetCaption("Every channel fails");
+
+  SetSup->CalibDisplays.Add({&CalibList, &CalibButton, nullptr});
+}
+
+void TDemoForm::StartButtonClick(tk::TObject*) {
+  FPass = 0;
+  CalibButton->SetCaption("Stop");
+  CalibButton->OnClick = SetSup->OnStopButtonClick;
+  SetSup->SetCalibrating(true);
+}
+
+void TDemoForm::StopButtonClick(tk::TObject*) { SetSup->EndCalibration(); }
+
+std::string TDemoForm::CardString(std::int32_t CardIndex) const {
+  char text[64];
+  std::snprintf(text, sizeof text, "Lumet-S4 card %d at I/O base 0x%X", static_cast<int>(CardIndex),
+                0x300 + static_cast<unsigned>(CardIndex) * 0x20);
+  return text;
+}
+
+void TDemoForm::BeginCalib(tk::TObject*) {
+  ++FPass;
+  PassLabel->SetCaption("Calibration pass " + std::to_string(FPass));
+}
+
+std::string TDemoForm::CalibString(std::uint8_t Channel, bool& ItsAllBad) const {
+  if (FailCheck->Checked()) return "no reading";
+  ItsAllBad = false;
+  // A steady level per channel with a small ripple from pass to pass.
+  const double volts = 0.5 * (Channel + 1) + 0.001 * static_cast<double>(FPass % 10);
+  char text[32];
+  std::snprintf(text, sizeof text, "%+.3f V", volts);
+  return text;
+}

@@ -1,0 +1,138 @@
+#!/usr/bin/env bash
+# The calibration demonstration with its fake driver library (two cards):
+#   - the installed-cards window lists both cards;
+#   - Start runs a calibration: the button then reads something else than "Start", and a pass
+#     writes the list; the same button stops it, reads "Start" again, and the list holds a reading
+#     for every channel;
+#   - with "Every channel fails" ticked, "Total A/D failure" comes up on top of every window with
+#     the focus; Retry resumes the calibration (the next pass asks again), Cancel ends it and the
+#     button reads "Start" again.
+#   calibration.sh <launcher>
+set -euo pipefail
+source "$(dirname "$0")/../main-window/lib.sh"
+
+DEMO_TITLE='Calibration demo'
+CARDS_TITLE='Lumet-S4 Cards installed'
+FAILURE_TITLE='Total A/D failure'
+
+# The text that the focused widget of the active window copies with Ctrl+C.
+copied_text() {
+  printf '' | xclip -selection clipboard
+  xdotool key --clearmodifiers ctrl+c
+  wait_until 3 eval '[ -n "$(xclip -o -selection clipboard 2>/dev/null)" ]' || return 1
+  xclip -o -selection clipboard
+}
+
+# memo_text <window> <x> <y>: clicks the text box at client point (x,y) of the window and copies
+# all of its text.
+memo_text() {
+  read_inner_geometry "$1"
+  xdotool mousemove $((INNER_X + $2)) $((INNER_Y + $3)) click 1
+  xdotool key --clearmodifiers ctrl+a
+  copied_text
+}
+
+# The list's face, as raw pixels.
+list_face() {
+  read_inner_geometry "$DEMO_WINDOW"
+  screenshot "$WORK/list.ppm"
+  find_client_area "$WORK/list.ppm"
+  convert "$WORK/list.ppm" -crop "380x170+$((CLIENT_X + 15))+$((CLIENT_Y + 45))" +repage -depth 8 rgb:- | md5sum
+}
+
+# The centre of the Start button, whose caption lies there, as raw pixels.
+button_face() {
+  read_inner_geometry "$DEMO_WINDOW"
+  screenshot "$WORK/face.ppm"
+  # The button lies at client (10,230) 100x30, below the menu bar.
+  find_client_area "$WORK/face.ppm"
+  convert "$WORK/face.ppm" -crop "80x14+$((CLIENT_X + 20))+$((CLIENT_Y + 238))" +repage -depth 8 rgb:- | md5sum
+}
+
+activate() {
+  xdotool windowactivate --sync "$1" 2>/dev/null || true
+}
+
+start_program "$1"
+wait_until 15 find_window_named "$DEMO_TITLE" || fail "no window captioned \"$DEMO_TITLE\" appeared"
+DEMO_WINDOW=$FOUND_WINDOW
+dismiss_help_window
+
+# The installed-cards window comes up by itself with one line for each card the driver reports.
+wait_until 10 find_window_named "$CARDS_TITLE" || fail "no window captioned \"$CARDS_TITLE\" appeared"
+CARDS_WINDOW=$FOUND_WINDOW
+activate "$CARDS_WINDOW"
+cards=$(memo_text "$CARDS_WINDOW" 60 30) || fail "the installed-cards list could not be copied"
+expected_cards=$'Lumet-S4 card 0 at I/O base 0x300\nLumet-S4 card 1 at I/O base 0x320'
+[ "$cards" = "$expected_cards" ] || fail "the installed-cards window lists [$cards], expected [$expected_cards]"
+note "installed cards: $(tr '\n' ';' <<<"$cards")"
+# Its Close button, centred below the list, hides it.
+read_inner_geometry "$CARDS_WINDOW"
+xdotool mousemove $((INNER_X + INNER_W / 2)) $((INNER_Y + 117)) click 1
+wait_until 5 no_window_named "$CARDS_TITLE" || fail "the installed-cards window stayed after its Close button"
+
+activate "$DEMO_WINDOW"
+# The button is compared with itself as it looks with the focus, which the clicks give it: Tab
+# from the list, which comes before it, moves the focus there.
+read_inner_geometry "$DEMO_WINDOW"
+xdotool mousemove $((INNER_X + 200)) $((INNER_Y + 130)) click 1
+xdotool key Tab
+start_face=$(button_face)
+list_start=$(list_face)
+read_inner_geometry "$DEMO_WINDOW"
+find_client_area "$WORK/face.ppm"
+# The pointer goes back to the corner: a button under it looks different.
+click_start_button() {
+  xdotool mousemove $((CLIENT_X + 60)) $((CLIENT_Y + 245)) click 1
+  xdotool mousemove 1279 1023
+}
+click_start_button
+
+# While it runs the button reads something else, and a pass writes the readings into the list.
+wait_until 5 eval '[ "$(button_face)" != "$start_face" ]' || fail "the button still reads \"Start\" after it started a calibration"
+wait_until 5 eval '[ "$(list_face)" != "$list_start" ]' || fail "no calibration pass wrote to the list"
+# The same button stops the calibration and reads "Start" again; the list keeps the last pass.
+click_start_button
+wait_until 5 eval '[ "$(button_face)" = "$start_face" ]' || fail "the button does not read \"Start\" after Stop"
+list=$(memo_text "$DEMO_WINDOW" 200 $((CLIENT_Y - INNER_Y + 100))) || fail "the list could not be copied"
+n=0
+while IFS= read -r line; do
+  [[ $line =~ ^Channel\ $n$'\t'[+-][0-9]+\.[0-9]{3}\ V$ ]] || fail "line $n of the list is [$line], not a reading for channel $n"
+  n=$((n + 1))
+done <<<"$list"
+[ "$n" -eq 8 ] || fail "the list has $n lines, expected one for each of 8 channels: [$list]"
+note "readings: $(tr '\n\t' '; ' <<<"$list")"
+
+# "Every channel fails": the first pass finds no reading at all.
+xdotool mousemove $((CLIENT_X + 40)) $((CLIENT_Y + 287)) click 1
+click_start_button
+wait_until 10 find_window_named "$FAILURE_TITLE" || fail "no \"$FAILURE_TITLE\" box came up with every channel failing"
+BOX=$FOUND_WINDOW
+[[ $(window_states "$BOX") == *_NET_WM_STATE_ABOVE* ]] || fail "the \"$FAILURE_TITLE\" box is not kept above other windows: [$(window_states "$BOX")]"
+on_top() {
+  local stack
+  stack=$(xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*# //; s/, /\n/g' | tail -n1)
+  [ $((stack)) -eq $((BOX)) ]
+}
+wait_until 5 on_top || fail "the \"$FAILURE_TITLE\" box is not the topmost window"
+wait_until 5 eval '[ "$(xdotool getactivewindow 2>/dev/null)" = "$BOX" ]' || fail "the \"$FAILURE_TITLE\" box did not get the focus"
+# Its caption is checked here; its text, which a message box offers no way to read from outside,
+# by the supporter's own tests.
+
+# Retry: Cancel is the default; the button before it is Retry. The calibration resumes, and with
+# every channel still failing its next pass asks again.
+xdotool key shift+Tab space
+# The next box may come up within a tick: this one's own window must go.
+box_gone() { ! xwininfo -id "$BOX" 2>/dev/null | grep -q IsViewable; }
+wait_until 5 box_gone || fail "the \"$FAILURE_TITLE\" box stayed after Retry"
+wait_until 10 find_window_named "$FAILURE_TITLE" || fail "the calibration did not resume after Retry"
+note "Retry resumed the calibration"
+
+# Cancel ends it: no pass asks again, and the button reads "Start" once more.
+activate "$FOUND_WINDOW"
+xdotool key Escape
+wait_until 5 no_window_named "$FAILURE_TITLE" || fail "the \"$FAILURE_TITLE\" box stayed after Cancel"
+! wait_until 1 find_window_named "$FAILURE_TITLE" || fail "a calibration pass ran after Cancel"
+wait_until 5 eval '[ "$(button_face)" = "$start_face" ]' || fail "the button does not read \"Start\" after Cancel"
+program_running || fail "the demo ended"
+echo "PASS: cards listed, readings filled, \"$FAILURE_TITLE\" shown on top, Retry resumed, Cancel reset the button"
