@@ -15,11 +15,13 @@ DEMO_TITLE='Calibration demo'
 CARDS_TITLE='Lumet-S4 Cards installed'
 FAILURE_TITLE='Total A/D failure'
 
+clipboard_filled() { [ -n "$(xclip -o -selection clipboard 2>/dev/null)" ]; }
+
 # The text that the focused widget of the active window copies with Ctrl+C.
 copied_text() {
   printf '' | xclip -selection clipboard
   xdotool key --clearmodifiers ctrl+c
-  wait_until 3 eval '[ -n "$(xclip -o -selection clipboard 2>/dev/null)" ]' || return 1
+  wait_until 3 clipboard_filled || return 1
   xclip -o -selection clipboard
 }
 
@@ -49,6 +51,12 @@ button_face() {
   convert "$WORK/face.ppm" -crop "80x14+$((CLIENT_X + 20))+$((CLIENT_Y + 238))" +repage -depth 8 rgb:- | md5sum
 }
 
+# Against the faces taken at the start.
+button_reads_start() { [ "$(button_face)" = "$START_FACE" ]; }
+button_changed() { ! button_reads_start; }
+list_written() { [ "$(list_face)" != "$LIST_START" ]; }
+box_focused() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$BOX" ]; }
+
 activate() {
   xdotool windowactivate --sync "$1" 2>/dev/null || true
 }
@@ -77,8 +85,8 @@ activate "$DEMO_WINDOW"
 read_inner_geometry "$DEMO_WINDOW"
 xdotool mousemove $((INNER_X + 200)) $((INNER_Y + 130)) click 1
 xdotool key Tab
-start_face=$(button_face)
-list_start=$(list_face)
+START_FACE=$(button_face)
+LIST_START=$(list_face)
 read_inner_geometry "$DEMO_WINDOW"
 find_client_area "$WORK/face.ppm"
 # The pointer goes back to the corner: a button under it looks different.
@@ -89,11 +97,11 @@ click_start_button() {
 click_start_button
 
 # While it runs the button reads something else, and a pass writes the readings into the list.
-wait_until 5 eval '[ "$(button_face)" != "$start_face" ]' || fail "the button still reads \"Start\" after it started a calibration"
-wait_until 5 eval '[ "$(list_face)" != "$list_start" ]' || fail "no calibration pass wrote to the list"
+wait_until 5 button_changed || fail "the button still reads \"Start\" after it started a calibration"
+wait_until 5 list_written || fail "no calibration pass wrote to the list"
 # The same button stops the calibration and reads "Start" again; the list keeps the last pass.
 click_start_button
-wait_until 5 eval '[ "$(button_face)" = "$start_face" ]' || fail "the button does not read \"Start\" after Stop"
+wait_until 5 button_reads_start || fail "the button does not read \"Start\" after Stop"
 list=$(memo_text "$DEMO_WINDOW" 200 $((CLIENT_Y - INNER_Y + 100))) || fail "the list could not be copied"
 n=0
 while IFS= read -r line; do
@@ -115,7 +123,7 @@ on_top() {
   [ $((stack)) -eq $((BOX)) ]
 }
 wait_until 5 on_top || fail "the \"$FAILURE_TITLE\" box is not the topmost window"
-wait_until 5 eval '[ "$(xdotool getactivewindow 2>/dev/null)" = "$BOX" ]' || fail "the \"$FAILURE_TITLE\" box did not get the focus"
+wait_until 5 box_focused || fail "the \"$FAILURE_TITLE\" box did not get the focus"
 # Its caption is checked here; its text, which a message box offers no way to read from outside,
 # by the supporter's own tests.
 
@@ -133,6 +141,6 @@ activate "$FOUND_WINDOW"
 xdotool key Escape
 wait_until 5 no_window_named "$FAILURE_TITLE" || fail "the \"$FAILURE_TITLE\" box stayed after Cancel"
 ! wait_until 1 find_window_named "$FAILURE_TITLE" || fail "a calibration pass ran after Cancel"
-wait_until 5 eval '[ "$(button_face)" = "$start_face" ]' || fail "the button does not read \"Start\" after Cancel"
+wait_until 5 button_reads_start || fail "the button does not read \"Start\" after Cancel"
 program_running || fail "the demo ended"
 echo "PASS: cards listed, readings filled, \"$FAILURE_TITLE\" shown on top, Retry resumed, Cancel reset the button"
