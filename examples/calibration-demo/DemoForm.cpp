@@ -19,7 +19,7 @@ constexpr std::uint8_t kChannels = 8;
 TDemoForm::TDemoForm(tk::TComponent* AOwner) : tk::TForm(AOwner) {
   SetCaption("Calibration demo");
   SetPosition(tk::poScreenCenter);
-  SetClientSize(420, 330);
+  SetClientSize(600, 370);
   SetColor(tk::clWhite);
   BuildMenu();
 
@@ -52,10 +52,11 @@ void TDemoForm::BuildMenu() {
   SetMenu(menu);
 }
 
+// The supporter puts its header line across the top of the window: everything starts below it.
 void TDemoForm::BuildCalibrationDisplay() {
   CalibList = new tk::TMemo(this);
   CalibList->SetParent(this);
-  CalibList->SetBounds(10, 40, 400, 180);
+  CalibList->SetBounds(10, 80, 580, 180);
   CalibList->SetReadOnly(true);
   // A pass writes over line n for channel n: every line must be there before the first pass.
   for (unsigned channel = 0; channel < kChannels; ++channel)
@@ -63,18 +64,18 @@ void TDemoForm::BuildCalibrationDisplay() {
 
   PassLabel = new tk::TLabel(this);
   PassLabel->SetParent(this);
-  PassLabel->SetBounds(10, 12, 400, 20);
+  PassLabel->SetBounds(10, 52, 580, 20);
   PassLabel->SetCaption("Simulated readings; press Start to calibrate.");
 
   CalibButton = new tk::TButton(this);
   CalibButton->SetParent(this);
-  CalibButton->SetBounds(10, 230, 100, 30);
+  CalibButton->SetBounds(10, 270, 100, 30);
   CalibButton->SetCaption("Start");
   CalibButton->OnClick = SetSup->OnStartButtonClick;
 
   FailCheck = new tk::TCheckBox(this);
   FailCheck->SetParent(this);
-  FailCheck->SetBounds(10, 275, 400, 24);
+  FailCheck->SetBounds(10, 315, 580, 24);
   FailCheck->SetCaption("Every channel fails");
 
   SetSup->CalibDisplays.Add({&CalibList, &CalibButton, nullptr});

@@ -39,16 +39,16 @@ list_face() {
   read_inner_geometry "$DEMO_WINDOW"
   screenshot "$WORK/list.ppm"
   find_client_area "$WORK/list.ppm"
-  convert "$WORK/list.ppm" -crop "380x170+$((CLIENT_X + 15))+$((CLIENT_Y + 45))" +repage -depth 8 rgb:- | md5sum
+  convert "$WORK/list.ppm" -crop "560x170+$((CLIENT_X + 15))+$((CLIENT_Y + 85))" +repage -depth 8 rgb:- | md5sum
 }
 
 # The centre of the Start button, whose caption lies there, as raw pixels.
 button_face() {
   read_inner_geometry "$DEMO_WINDOW"
   screenshot "$WORK/face.ppm"
-  # The button lies at client (10,230) 100x30, below the menu bar.
+  # The button lies at client (10,270) 100x30, below the menu bar.
   find_client_area "$WORK/face.ppm"
-  convert "$WORK/face.ppm" -crop "80x14+$((CLIENT_X + 20))+$((CLIENT_Y + 238))" +repage -depth 8 rgb:- | md5sum
+  convert "$WORK/face.ppm" -crop "80x14+$((CLIENT_X + 20))+$((CLIENT_Y + 278))" +repage -depth 8 rgb:- | md5sum
 }
 
 # Against the faces taken at the start.
@@ -83,7 +83,7 @@ activate "$DEMO_WINDOW"
 # The button is compared with itself as it looks with the focus, which the clicks give it: Tab
 # from the list, which comes before it, moves the focus there.
 read_inner_geometry "$DEMO_WINDOW"
-xdotool mousemove $((INNER_X + 200)) $((INNER_Y + 130)) click 1
+xdotool mousemove $((INNER_X + 200)) $((INNER_Y + 170)) click 1
 xdotool key Tab
 START_FACE=$(button_face)
 LIST_START=$(list_face)
@@ -91,7 +91,7 @@ read_inner_geometry "$DEMO_WINDOW"
 find_client_area "$WORK/face.ppm"
 # The pointer goes back to the corner: a button under it looks different.
 click_start_button() {
-  xdotool mousemove $((CLIENT_X + 60)) $((CLIENT_Y + 245)) click 1
+  xdotool mousemove $((CLIENT_X + 60)) $((CLIENT_Y + 285)) click 1
   xdotool mousemove 1279 1023
 }
 click_start_button
@@ -102,7 +102,7 @@ wait_until 5 list_written || fail "no calibration pass wrote to the list"
 # The same button stops the calibration and reads "Start" again; the list keeps the last pass.
 click_start_button
 wait_until 5 button_reads_start || fail "the button does not read \"Start\" after Stop"
-list=$(memo_text "$DEMO_WINDOW" 200 $((CLIENT_Y - INNER_Y + 100))) || fail "the list could not be copied"
+list=$(memo_text "$DEMO_WINDOW" 200 $((CLIENT_Y - INNER_Y + 150))) || fail "the list could not be copied"
 n=0
 while IFS= read -r line; do
   [[ $line =~ ^Channel\ $n$'\t'[+-][0-9]+\.[0-9]{3}\ V$ ]] || fail "line $n of the list is [$line], not a reading for channel $n"
@@ -112,7 +112,7 @@ done <<<"$list"
 note "readings: $(tr '\n\t' '; ' <<<"$list")"
 
 # "Every channel fails": the first pass finds no reading at all.
-xdotool mousemove $((CLIENT_X + 40)) $((CLIENT_Y + 287)) click 1
+xdotool mousemove $((CLIENT_X + 40)) $((CLIENT_Y + 327)) click 1
 click_start_button
 wait_until 10 find_window_named "$FAILURE_TITLE" || fail "no \"$FAILURE_TITLE\" box came up with every channel failing"
 BOX=$FOUND_WINDOW
