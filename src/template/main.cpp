@@ -1,14 +1,21 @@
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 
+#include "template/CommandLine.h"
 #include "template/MainForm.h"
 #include "toolkit/Application.h"
 
 extern const std::uint8_t kApplicationIcon[];
 extern const std::size_t kApplicationIconSize;
 
-int main() {
-  tk::TApplication application;
+int main(int argc, char** argv) {
+  if (const auto answer = InformationalAnswer(argc, argv)) {
+    // A full or closed standard output is a failure, as with any command that prints.
+    const bool written = std::fputs(answer->c_str(), stdout) >= 0 && std::fflush(stdout) == 0;
+    return written ? 0 : 1;
+  }
+  tk::TApplication application(argc, argv);
   tk::Application->Initialize();
   tk::Application->SetIcon(kApplicationIcon, kApplicationIconSize);
   tk::Application->CreateForm(MainForm);

@@ -19,8 +19,12 @@ using TIdleEvent = std::function<void(TObject* Sender, bool& Done)>;
 
 class TApplication : public TComponent {
  public:
-  // Sets up the windowing system; the program's command line is not looked at.
+  // Sets up the windowing system. The command line, when given, goes to the windowing system,
+  // which takes its own options (-platform, -display, ...) out of it; argc and argv must
+  // outlive the application. Without a display to open, says so in one line on standard error
+  // and ends the process with status 1.
   TApplication();
+  TApplication(int& argc, char** argv);
   ~TApplication() override;
   std::string ClassName() const override { return "TApplication"; }
 
@@ -65,6 +69,8 @@ class TApplication : public TComponent {
   void Notification(TComponent* component, TOperation operation) override;
 
  private:
+  // No command line (nullptr) gives the windowing system the program's name alone.
+  TApplication(int* argc, char** argv);
   std::unique_ptr<TApplicationLoop> FLoop;
   // After the loop, which holds the windowing answers it asks for: destroyed before them.
   std::unique_ptr<TPointerRouter> FPointer;

@@ -1,15 +1,20 @@
 // The Qt side of TApplication (the platform-neutral members are in toolkit/Application.cpp).
 // Implemented: the Qt application behind the toolkit's application object, the event loop that
 // ends with the main form, the idle signal (each time the loop is about to wait), feeding pointer
-// moves to the pointer router, the window icon.
+// moves to the pointer router, the window icon, Qt's own command-line options, one clear line
+// and status 1 when no display can be opened.
 // Missing: hints, the application-wide keyboard handling (Qt does it per window).
 #include "toolkit/Application.h"
+
+#include <cstdio>
+#include <cstdlib>
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QIcon>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QStringList>
 
 #include "toolkit/Form.h"
 #include "toolkit/PointerRouter.h"
@@ -40,11 +45,46 @@ class TPointerWatcher : public QObject {
   TApplication* FApplication;
 };
 
+// Qt reports a display it cannot open with a few warnings and then a fatal message, after which
+// it aborts. While Qt starts, its messages are held back: a fatal one becomes one line of our
+// own and status 1, anything else is passed on once Qt runs.
+class TQtStartMessages {
+ public:
+  TQtStartMessages() : FPrevious(qInstallMessageHandler(&TQtStartMessages::Hold)) {}
+  ~TQtStartMessages() {
+    qInstallMessageHandler(FPrevious);
+    for (const QString& line : Held) std::fprintf(stderr, "%s\n", qPrintable(line));
+    Held.clear();
+  }
+  TQtStartMessages(const TQtStartMessages&) = delete;
+  TQtStartMessages& operator=(const TQtStartMessages&) = delete;
+
+ private:
+  static void Hold(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type != QtFatalMsg) {
+      Held.push_back(qFormatLogMessage(type, context, text));
+      return;
+    }
+    std::fprintf(stderr,
+                 "lumet-s4-setup: no display to open a window on (run it in a desktop session, or set "
+                 "DISPLAY or WAYLAND_DISPLAY)\n");
+    std::_Exit(1);
+  }
+  static inline QStringList Held;
+  QtMessageHandler FPrevious;
+};
+
+std::unique_ptr<QApplication> StartQt(int& argc, char** argv) {
+  TQtStartMessages messages;
+  return std::make_unique<QApplication>(argc, argv);
+}
+
 }  // namespace
 
 struct TApplicationLoop {
   explicit TApplicationLoop(TApplication* application) : Watcher(application) {}
-  // Qt keeps pointers to these for the application's lifetime.
+  // Qt keeps pointers to these for the application's lifetime: the command line when none is
+  // given.
   int Argc = 1;
   char Name[16] = "lumet-s4-setup";
   char* Argv[2] = {Name, nullptr};
@@ -54,11 +94,15 @@ struct TApplicationLoop {
   QMetaObject::Connection Idle;
 };
 
-TApplication::TApplication()
+TApplication::TApplication() : TApplication(nullptr, nullptr) {}
+
+TApplication::TApplication(int& argc, char** argv) : TApplication(&argc, argv) {}
+
+TApplication::TApplication(int* argc, char** argv)
     : TComponent(nullptr),
       FLoop(std::make_unique<TApplicationLoop>(this)),
       FPointer(std::make_unique<TPointerRouter>(FLoop->PointerHost)) {
-  if (!QApplication::instance()) FLoop->OwnQt = std::make_unique<QApplication>(FLoop->Argc, FLoop->Argv);
+  if (!QApplication::instance()) FLoop->OwnQt = argc ? StartQt(*argc, argv) : StartQt(FLoop->Argc, FLoop->Argv);
   QApplication::setQuitOnLastWindowClosed(false);
   qApp->installEventFilter(&FLoop->Watcher);
   FLoop->Idle = QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock,
@@ -82,7 +126,9 @@ void TApplication::Run() {
 
 void TApplication::Terminate() {
   FTerminated = true;
-  QApplication::quit();
+  // Not quit(): that first asks every window to close, and a secondary form answers a close
+  // request by hiding itself and refusing it, which would call the quit off.
+  QCoreApplication::exit(0);
 }
 
 void TApplication::SetIcon(const std::uint8_t* png, std::size_t size) {
