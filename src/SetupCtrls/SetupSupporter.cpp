@@ -189,8 +189,7 @@ void TSetupSupporter::DeferredSetup() {
   tk::TCustomForm& main = MainWindow();
   AddHeaderLabel(main);
   FHelpForm.Set(new THelpForm(&main, HelpText(texts)));
-  FTechForm.Set(
-      new TTechForm(&main, TechSupportText(texts), [this](tk::TObject* sender) { CloseButtonClick(sender); }));
+  FTechForm.Set(new TTechForm(&main, TechSupportText(texts), CloseButtonClick));
   // Only the installed-cards search can find no card; without it the card counts as found.
   const bool cardFound = OnGetCardString ? ListInstalledCards(main, texts.CardName) : true;
   FHeaderLabel.Get()->SetCaption(HeaderText(texts, cardFound));
@@ -214,7 +213,7 @@ void TSetupSupporter::AddHeaderLabel(tk::TCustomForm& main) {
 
 bool TSetupSupporter::ListInstalledCards(tk::TCustomForm& main, const std::string& cardName) {
   AddDisplayPCIEntry(main, cardName);
-  auto* form = new TPCIForm(&main, cardName, [this](tk::TObject* sender) { CloseButtonClick(sender); });
+  auto* form = new TPCIForm(&main, cardName, CloseButtonClick);
   FPCIForm.Set(form);
 
   bool cardFound = false;
@@ -243,7 +242,10 @@ void TSetupSupporter::AddDisplayPCIEntry(tk::TCustomForm& main, const std::strin
     auto* entry = new tk::TMenuItem(file);
     entry->SetName("DisplayPCI");
     entry->SetCaption("Display " + cardName + " Cards Installed");
-    entry->OnClick = [this](tk::TObject* sender) { DisplayPCIClick(sender); };
+    // The entry belongs to the main window and may outlive the supporter: then it does nothing.
+    entry->OnClick = [this, alive = std::weak_ptr<const bool>(FAlive)](tk::TObject* sender) {
+      if (const std::shared_ptr<const bool> live = alive.lock(); live && *live) DisplayPCIClick(sender);
+    };
     file->Insert(0, entry);
     return;
   }

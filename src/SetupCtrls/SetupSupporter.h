@@ -99,8 +99,9 @@ class TSetupSupporter : public tk::TComponent {
   void EndCalibration();
   // The DisplayPCI menu entry's handler: shows the installed-cards window.
   void DisplayPCIClick(tk::TObject* Sender);
-  // The Close buttons' handler: hides the window that holds the button.
-  void CloseButtonClick(tk::TObject* Sender);
+  // The Close buttons' handler: hides the window that holds the button. It needs no supporter,
+  // so the windows, which the main window owns, keep it when the supporter goes first.
+  static void CloseButtonClick(tk::TObject* Sender);
 
  private:
   // The application's main form; raises when there is none.

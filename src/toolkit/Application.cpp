@@ -41,7 +41,8 @@ void TApplication::DoIdle() {
   SafeCall([this] {
     FPointer->UpdateMouseControl();
     bool done = true;
-    if (OnIdle) OnIdle(this, done);
+    // A handler may clear or replace OnIdle: it runs on a copy, which lives until it returns.
+    if (const TIdleEvent handler = OnIdle) handler(this, done);
   });
   FInIdle = false;
 }

@@ -39,6 +39,7 @@ void TSizeConstraints::Apply(int& width, int& height) const {
 
 void TSizeConstraints::Changed() {
   FControl->SetBounds(FControl->Left(), FControl->Top(), FControl->Width(), FControl->Height());
+  FControl->ConstraintsChanged();
 }
 
 TControl::TControl(TComponent* AOwner) : TComponent(AOwner), FSelf(std::make_shared<TControl*>(this)) {

@@ -172,6 +172,8 @@ class TControl : public TComponent {
   virtual void EnabledChanged() { Invalidate(); }
   // After Left/Top/Width/Height changed; windowed controls move their window here.
   virtual void BoundsChanged(const TRect& oldBounds);
+  // The size constraints changed; the control's size already follows them.
+  virtual void ConstraintsChanged() {}
   void ParentFontChanged();
   void ParentColorChanged();
   void RequestAlign();

@@ -162,6 +162,15 @@ void TCustomForm::SetVisible(bool v) {
     DoHide();
 }
 
+void TCustomForm::ConstraintsChanged() {
+  if (FormBackend()) FormBackend()->SetSizeLimits(*Constraints());
+}
+
+void TCustomForm::Show() {
+  SetVisible(true);
+  if (Visible() && Backend()) Backend()->Raise();
+}
+
 void TCustomForm::Close() {
   bool canClose = true;
   if (OnCloseQuery) OnCloseQuery(this, canClose);

@@ -63,6 +63,8 @@ class TCustomForm : public TWinControl {
 
   // Hides a secondary form; closing the main form ends the program.
   void Close();
+  // Makes the form visible and brings its window to the front, also when it is visible already.
+  void Show();
   bool Active() const { return FActive; }
 
   // Activates the form's window (raised, and active if the window system allows it) and
@@ -113,6 +115,7 @@ class TCustomForm : public TWinControl {
   void LoadContent(std::string_view text, const std::string& resourceName);
   std::unique_ptr<TWidgetBackend> CreateBackend() override;
   void BoundsChanged(const TRect& oldBounds) override;
+  void ConstraintsChanged() override;
   void Notification(TComponent* component, TOperation operation) override;
   virtual void DoCreate();
   virtual void DoShow();
@@ -155,6 +158,10 @@ class TFormBackend {
   virtual void SetMenu(TMainMenu* menu) = 0;
   virtual void SetBorderStyle(TFormBorderStyle style) = 0;
   virtual void SetStayOnTop(bool onTop) = 0;
+  // The window system keeps the window's size within these outer limits (0: none), also when
+  // the user resizes it. Limits given before the window is framed are the unframed window's, as
+  // the form's bounds then are: a popup sized by its client area keeps at least that area.
+  virtual void SetSizeLimits(const TSizeConstraints& limits) = 0;
   virtual void ShowWindow(TWindowState state) = 0;
   virtual int ClientWidth() const = 0;
   virtual int ClientHeight() const = 0;

@@ -10,6 +10,7 @@
 
 #include "SetupCtrls/HelpForm.h"
 #include "SetupCtrls/PCIForm.h"
+#include "SetupCtrls/TechForm.h"
 #include "SupporterTestSupport.h"
 #include "toolkit/Button.h"
 #include "toolkit/Label.h"
@@ -167,6 +168,28 @@ TEST_F(CardsWindow, TheFileMenuEntryStandsFirstAndShowsTheClosedWindowAgain) {
   EXPECT_TRUE(tk::testing::RunUntil([&] { return form->Active(); }, 5000));
   EXPECT_EQ(LinesOf(*form->PCIMemo), texts);
   EXPECT_EQ(driverCalls, 1);
+}
+
+// The main window owns the entry and both windows; the supporter may go first.
+TEST_F(CardsWindow, TheEntryAndTheCloseButtonsWorkWithoutTheSupporter) {
+  TMenuItem* file = AddMainMenu("&File");
+  RunFirstIdle();
+  TMenuItem* entry = file->Items(0);
+  ASSERT_EQ(entry->Name(), "DisplayPCI");
+  TPCIForm* cards = supporter->PCIForm();
+  TTechForm* tech = supporter->TechForm();
+  cards->Hide();
+  delete supporter;
+  supporter = nullptr;
+
+  entry->Click();
+  EXPECT_FALSE(cards->Visible());
+  tech->Show();
+  for (TButton* close : {tech->CloseButton, cards->CloseButton}) {
+    close->Parent()->Show();
+    close->Click();
+    EXPECT_FALSE(close->Parent()->Visible()) << close->Parent()->Name();
+  }
 }
 
 TEST_F(CardsWindow, AFileItemWithoutTheAmpersandGetsNoEntryButTheWindowIsStillFilled) {

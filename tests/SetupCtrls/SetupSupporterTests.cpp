@@ -443,7 +443,7 @@ TEST_F(SupporterTest, CloseHidesTheWindowThatHoldsTheButton) {
   RunFirstIdle();
   TTechForm* tech = supporter->TechForm();
   tech->Show();
-  supporter->CloseButtonClick(tech->CloseButton);
+  TSetupSupporter::CloseButtonClick(tech->CloseButton);
   EXPECT_FALSE(tech->Visible());
 }
 

@@ -82,6 +82,30 @@ TEST_F(MessageLoop, IdleRunsWhenTheQueueRunsEmptyAndItsErrorsAreReported) {
   EXPECT_EQ(tk::testing::MessageBoxRequests()[0].Text, "idle failed");
 }
 
+// Counts the copies of itself alive, so a handler can tell whether what it captured still lives.
+struct TLiveCount {
+  explicit TLiveCount(int& count) : Count(&count) { ++*Count; }
+  TLiveCount(const TLiveCount& other) : Count(other.Count) { ++*Count; }
+  TLiveCount& operator=(const TLiveCount&) = delete;
+  ~TLiveCount() { --*Count; }
+  int* Count;
+};
+
+TEST_F(MessageLoop, AnIdleHandlerThatTakesItselfOutRunsToItsEnd) {
+  int alive = 0, seenAfterClearing = -1;
+  {
+    TLiveCount captured(alive);
+    Application->OnIdle = [captured, &seenAfterClearing](TObject*, bool&) {
+      Application->OnIdle = nullptr;
+      seenAfterClearing = *captured.Count;
+    };
+  }
+  EXPECT_TRUE(tk::testing::RunUntil([&] { return !Application->OnIdle; }, 2000));
+  // The running handler's own captures were still there after it had cleared the event.
+  EXPECT_EQ(seenAfterClearing, 1);
+  EXPECT_EQ(alive, 0);
+}
+
 TEST_F(MessageLoop, PerformCallsTheWindowProcedureAtOnce) {
   TForm form(nullptr);
   TReceiver receiver(&form);

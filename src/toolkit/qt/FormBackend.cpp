@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QTimer>
+#include <QWindow>
 #include <functional>
 #include <optional>
 
@@ -144,6 +145,7 @@ class TQtFormBackend : public TQtWidgetBackend, public TFormBackend {
     SetBorderStyle(form->BorderStyle());
     SetStayOnTop(form->FormStyle() == fsStayOnTop);
     SetMenu(form->Menu());
+    SetSizeLimits(*form->Constraints());
     FWindow->OnFrameChanged = [this] { ApplyPendingBounds(); };
     FSettle.setInterval(20);
     QObject::connect(&FSettle, &QTimer::timeout, [this] { SettleTick(); });
@@ -227,6 +229,11 @@ class TQtFormBackend : public TQtWidgetBackend, public TFormBackend {
     ApplyFlags(flags);
   }
 
+  void SetSizeLimits(const TSizeConstraints& limits) override {
+    FLimits = limits;
+    ApplySizeLimits();
+  }
+
   void ShowWindow(TWindowState state) override {
     if (!FShownOnce) {
       FShownOnce = true;
@@ -239,6 +246,17 @@ class TQtFormBackend : public TQtWidgetBackend, public TFormBackend {
       // The form answers where it goes at once; the window manager's reports follow.
       FForm->UpdateBoundsFromWindow(b);
       SetGeometry(b);
+    } else if (FPlacedBySystem && !FWindow->isVisible()) {
+      // Shown again where it was left (the form follows the window manager's reports, the
+      // user's moves included), not wherever the window manager would put a new window.
+      FPlacedBySystem = false;
+      // Qt's move() of a window to where it is already leaves the window system free to place
+      // it: the window's own position request is what counts.
+      const QPoint place(FForm->Left(), FForm->Top());
+      if (QWindow* window = FWindow->windowHandle())
+        window->setFramePosition(place);
+      else
+        FWindow->move(place);
     }
     if (FFixedSize) FWindow->setFixedSize(FWindow->size());
     switch (state) {
@@ -294,6 +312,16 @@ class TQtFormBackend : public TQtWidgetBackend, public TFormBackend {
     FPendingBounds.reset();
   }
 
+  // A fixed-size window keeps the size it was shown with instead.
+  void ApplySizeLimits() {
+    if (FFixedSize) return;
+    const QSize extra = FWindow->frameGeometry().size() - FWindow->geometry().size();
+    auto inner = [](int outer, int frame, int none) { return outer > 0 ? std::max(0, outer - frame) : none; };
+    FWindow->setMinimumSize(inner(FLimits.MinWidth(), extra.width(), 0), inner(FLimits.MinHeight(), extra.height(), 0));
+    FWindow->setMaximumSize(inner(FLimits.MaxWidth(), extra.width(), QWIDGETSIZE_MAX),
+                            inner(FLimits.MaxHeight(), extra.height(), QWIDGETSIZE_MAX));
+  }
+
   void ApplyFlags(Qt::WindowFlags flags) {
     if (flags == FWindow->windowFlags()) return;
     bool visible = FWindow->isVisible();
@@ -304,6 +332,7 @@ class TQtFormBackend : public TQtWidgetBackend, public TFormBackend {
   TCustomForm* FForm;
   TFormWindow* FWindow;
   std::unique_ptr<TMenuBarMirror> FMirror;
+  TSizeConstraints FLimits{nullptr};
   std::optional<TRect> FPendingBounds;
   QSize FPendingExtra;
   QTimer FSettle;

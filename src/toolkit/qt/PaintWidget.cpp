@@ -78,6 +78,10 @@ void RenderControl(TWinControl* control, QImage& buffer, const QRect& dirty) {
 
 void TPaintWidget::paintEvent(QPaintEvent* event) {
   QRect dirty = event->rect();
+  ++PaintsRunning;
+  struct TPaintEnd {
+    ~TPaintEnd() { --PaintsRunning; }
+  } paintEnd;
   // One back buffer a paint: windowless children read back what was painted beneath them.
   QImage buffer(size(), QImage::Format_RGB32);
   if (FControl->ControlStyle().Contains(csOpaque)) buffer.fill(Qt::black);

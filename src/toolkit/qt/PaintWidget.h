@@ -11,6 +11,8 @@ class TWinControl;
 class TPaintWidget : public QWidget {
  public:
   explicit TPaintWidget(TWinControl* control, QWidget* parent = nullptr);
+  // Whether one of these widgets is painting now, which may move or resize other widgets.
+  static bool AnyPainting() { return PaintsRunning > 0; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -21,6 +23,7 @@ class TPaintWidget : public QWidget {
 
  private:
   TWinControl* FControl;
+  static inline int PaintsRunning = 0;
 };
 
 // Runs the control's paint for the dirty rectangle into a back buffer of the control's size.

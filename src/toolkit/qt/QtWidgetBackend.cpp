@@ -8,12 +8,13 @@
 #include "toolkit/WinControl.h"
 #include "toolkit/qt/Conversions.h"
 #include "toolkit/qt/FontSubstitution.h"
+#include "toolkit/qt/PaintWidget.h"
 
 namespace tk {
 
 namespace {
 constexpr const char* kControlProperty = "tkControl";
-}
+}  // namespace
 
 TQtWidgetBackend::TQtWidgetBackend(TWinControl* control, QWidget* widget) : TWidgetBackend(control), FWidget(widget) {
   FWidget->setProperty(kControlProperty, QVariant::fromValue(static_cast<void*>(control)));
@@ -59,7 +60,24 @@ void TQtWidgetBackend::SetParentBackend(TWidgetBackend* parent) {
   FWidget->setVisible(qtParent && Control()->Visible());
 }
 
-void TQtWidgetBackend::SetGeometry(const TRect& b) { FWidget->setGeometry(b.Left, b.Top, b.Width(), b.Height()); }
+void TQtWidgetBackend::SetGeometry(const TRect& b) {
+  const QRect old = FWidget->geometry();
+  FWidget->setGeometry(b.Left, b.Top, b.Width(), b.Height());
+  // Qt forgets the repaints that a widget moved while the window is being painted (a control
+  // that places itself in its paint) asks for: parts of its old picture, or of what lay beneath
+  // it, stay on the screen. Once the paint is over, the parent repaints what the widget covered
+  // and uncovers, and the widget itself.
+  QWidget* parent = FWidget->parentWidget();
+  if (parent && TPaintWidget::AnyPainting() && FWidget->geometry() != old) {
+    QMetaObject::invokeMethod(
+        parent,
+        [parent, widget = FWidget, damaged = old.united(FWidget->geometry())] {
+          parent->update(damaged);
+          if (widget) widget->update();
+        },
+        Qt::QueuedConnection);
+  }
+}
 
 void TQtWidgetBackend::SetVisible(bool visible) {
   // A child without a parent window would pop up as a window of its own.

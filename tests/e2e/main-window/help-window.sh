@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # A new user is greeted: the header line names the card across the top of the main window, the
 # Help window comes up by itself centred over the main window, and Enter starts the tour (the
-# "Termination" popup opens and stays when the pointer moves away). The Help menu shows both
-# windows again; Escape hides the Technical Support window, which comes back at the same place
-# and size.
+# "Termination" popup opens and stays when the pointer moves away, and never gets smaller than
+# it opened). The Help menu shows both windows again; Escape hides the Technical Support window,
+# which comes back at the place and size the user left it at.
 #   help-window.sh <program>
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
@@ -54,6 +54,23 @@ sleep 1
 find_window_named "Termination" && [ "$FOUND_WINDOW" = "$popup" ] ||
   fail "the \"Termination\" popup closed when the pointer moved away"
 
+# The popup may grow but never shrink below its first size, whoever resizes it.
+read_inner_geometry "$popup"
+first_size="${INNER_W}x${INNER_H}"
+xdotool windowsize "$popup" 100 60
+xdotool windowsize "$popup" $((INNER_W + 30)) $((INNER_H + 20))
+grown() { read_inner_geometry "$popup" && [ "${INNER_W}x${INNER_H}" = "$((${first_size%x*} + 30))x$((${first_size#*x} + 20))" ]; }
+wait_until 5 grown || fail "the \"Termination\" popup did not grow from $first_size by 30 x 20: ${INNER_W}x${INNER_H}"
+xdotool windowsize "$popup" 100 60
+not_smaller() { read_inner_geometry "$popup" && [ "$INNER_W" -ge "${first_size%x*}" ] && [ "$INNER_H" -ge "${first_size#*x}" ]; }
+# Whatever the window manager and the program do with the request, the popup is never seen
+# smaller, for a second after it.
+for _ in $(seq 20); do
+  not_smaller || fail "the \"Termination\" popup shrank from $first_size to ${INNER_W}x${INNER_H}"
+  sleep 0.05
+done
+note "popup first ${first_size}, after a request for 100x60 ${INNER_W}x${INNER_H}"
+
 # The Help menu: "H&ow to use this program" and "&Technical Support".
 # An open menu is a visible window of the program other than its captioned windows. (Opened a
 # second time, a menu's window may lack the drop-down window type that find_open_menu looks for.)
@@ -80,6 +97,16 @@ open_help_entry t
 wait_until 5 find_window_named "$TECH_TITLE" || fail "\"&Technical Support\" did not show its window"
 TECH_WINDOW=$FOUND_WINDOW
 wait_until 5 read_frame_geometry "$TECH_WINDOW" || fail "the Technical Support window was never framed"
+# The user moves and enlarges it; it must come back there, not where a new window would go.
+read_inner_geometry "$TECH_WINDOW"
+want_w=$((INNER_W + 40)) want_h=$((INNER_H + 30))
+xdotool windowmove "$TECH_WINDOW" 500 300
+xdotool windowsize "$TECH_WINDOW" "$want_w" "$want_h"
+moved() {
+  read_frame_geometry "$TECH_WINDOW" && [ "$FRAME_X" -ge 490 ] && [ "$FRAME_Y" -ge 290 ] &&
+    [ "${INNER_W}x${INNER_H}" = "${want_w}x${want_h}" ]
+}
+wait_until 5 moved || fail "the Technical Support window did not move to (500,300) at ${want_w}x${want_h}: ${INNER_W}x${INNER_H}+${FRAME_X}+${FRAME_Y}"
 shown_at="${FRAME_W}x${FRAME_H}+${FRAME_X}+${FRAME_Y}"
 
 tech_focused() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$TECH_WINDOW" ]; }

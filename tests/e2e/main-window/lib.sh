@@ -240,6 +240,41 @@ photo_in_place() {
   [ -z "$diff" ]
 }
 
+# Compares the part of the photograph that the client area shows with the decoded photograph,
+# outside the circles, for a window smaller than the photograph (which then overhangs the client
+# area on every side); on a difference sets MISMATCH. Needs MENU_H, the menu bar's height, from
+# an earlier find_client_area.
+visible_photo_in_place() {
+  MISMATCH="the window's frame could not be read"
+  read_frame_geometry "$MAIN_WINDOW" || return 1
+  screenshot "$WORK/screen.ppm"
+  local cx=$INNER_X cy=$((INNER_Y + MENU_H)) cw=$INNER_W ch=$((INNER_H - MENU_H))
+  local px=$((cx + (FRAME_W - PHOTO_W) / 2)) py=$((cy + (FRAME_H - PHOTO_H) / 2))
+  # The visible part: the client area and the photograph's rectangle overlapped, in screen pixels.
+  local x0=$((cx > px ? cx : px)) y0=$((cy > py ? cy : py))
+  local x1=$((cx + cw < px + PHOTO_W ? cx + cw : px + PHOTO_W)) y1=$((cy + ch < py + PHOTO_H ? cy + ch : py + PHOTO_H))
+  if [ "$x1" -le "$x0" ] || [ "$y1" -le "$y0" ]; then
+    MISMATCH="the photograph at ($px,$py) lies outside the client area ${cw}x${ch}+$cx+$cy"
+    return 1
+  fi
+  local w=$((x1 - x0)) h=$((y1 - y0))
+  convert "$WORK/screen.ppm" -crop "${w}x${h}+$x0+$y0" +repage -depth 8 "rgb:$WORK/shown.rgb"
+  convert "$WORK/photo.ppm" -crop "${w}x${h}+$((x0 - px))+$((y0 - py))" +repage -depth 8 "rgb:$WORK/want.rgb"
+  local diff
+  diff=$(cmp -l "$WORK/want.rgb" "$WORK/shown.rgb" 2>/dev/null | awk -v w="$w" -v ox=$((x0 - px)) -v oy=$((y0 - py)) -v circles="$CIRCLES" '
+    BEGIN {n_c = split(circles, c, /[ ,]+/)}
+    {
+      p = int(($1 - 1) / 3); x = p % w + ox; y = int(p / w) + oy
+      for (i = 1; i + 3 <= n_c; i += 4)
+        if (x >= c[i] && x < c[i] + c[i + 2] && y >= c[i + 1] && y < c[i + 1] + c[i + 3]) next
+      if (!n) first = sprintf("first at photo pixel (%d,%d)", x, y)
+      n++
+    }
+    END {if (n) printf "%d differing bytes, %s", n, first}' || true)
+  MISMATCH=${diff:+$diff in the visible part ${w}x${h}+$x0+$y0 of the photograph at ($px,$py)}
+  [ -z "$diff" ]
+}
+
 # Waits until the photograph is shown in place, centred on the window's outer size.
 wait_for_photograph() {
   decode_photo
