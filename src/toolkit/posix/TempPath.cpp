@@ -53,10 +53,7 @@ bool IsPrivateRuntimeFolder(const std::string& path) {
 }
 
 // fchmod refuses an O_PATH descriptor; its /proc entry reaches exactly the folder checked.
-bool SetPrivateMode(const FileDescriptor& folder) {
-  const std::string self = "/proc/self/fd/" + std::to_string(folder.Get());
-  return chmod(self.c_str(), 0700) == 0;
-}
+bool SetPrivateMode(const FileDescriptor& folder) { return chmod(posix::DescriptorPath(folder).c_str(), 0700) == 0; }
 
 // A folder of the user's that others cannot write to gets mode 0700 back (a umask of 0277
 // creates it 0500, which would lock the user out of it); anything else is not used.
