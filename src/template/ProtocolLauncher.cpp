@@ -35,9 +35,11 @@ void LaunchProtocolUtility() {
   if (tempFolder.empty()) return;
   const std::string destination = tempFolder + "Protocol.exe";
 
-  // Neither result is looked at: when the copy fails, the copy already in place (if any) is
-  // started, and a failed or declined start simply ends the click.
-  tk::CopyFileA(source.c_str(), destination.c_str(), false);
+  // The copy runs with administrator rights, so it is made only from a build that no other
+  // user could have swapped. Neither result is looked at: when the copy fails (a missing or
+  // refused build), the copy already in place (if any) is started, and a failed or declined
+  // start simply ends the click.
+  tk::CopyTrustedFile(source.c_str(), destination.c_str(), false);
   tk::Sleep(100);
   tk::ShellExecuteA(0, "runas", destination.c_str(), nullptr, programFolder.c_str(), tk::SW_SHOWNORMAL);
 }

@@ -7,6 +7,6 @@
 std::string TempFolderPath();
 
 // The "Change Protocols" click: copies the utility build that matches the operating system
-// into the temporary folder as "Protocol.exe" and starts it with administrator rights in the
-// program's folder. Reports nothing.
+// into the temporary folder as "Protocol.exe", unless another user could have swapped it, and
+// starts it with administrator rights in the program's folder. Reports nothing.
 void LaunchProtocolUtility();

@@ -39,6 +39,12 @@ unsigned GetTempPathA(unsigned bufferLength, char* buffer) noexcept;
 // be started by the user: mode 0700.
 bool CopyFileA(const char* existingFile, const char* newFile, bool failIfExists) noexcept;
 
+// CopyFileA for a file that is to be started with administrator rights: the source is copied
+// only when its absolute path passes the check "runas" makes (nobody but the user and root can
+// change the file or swap it through a folder or link on the way), and only from the very file
+// checked. Any other source is refused as a missing one is.
+bool CopyTrustedFile(const char* existingFile, const char* newFile, bool failIfExists) noexcept;
+
 void Sleep(unsigned milliseconds) noexcept;
 
 // Starts a program without a shell and without waiting for it. Verbs: null or "open" start it

@@ -89,6 +89,103 @@ TEST_F(LauncherHardening, BuildShippedWithoutExecutableBitStarts) {
   EXPECT_EQ(record->marker, "build");
 }
 
+// The other user puts a program of its own at `target`, as it may wherever it can write to the
+// folder: written beside it and renamed over whatever was there.
+bool RenamedOverByAnotherUser(const std::string& target, const std::string& record) {
+  const pid_t other = StartAs(OtherUser, [&] {
+    try {
+      WriteFakeProgram(target + ".other", "other user", record);
+      return rename((target + ".other").c_str(), target.c_str()) == 0 ? 0 : 1;
+    } catch (...) {
+      return 2;
+    }
+  });
+  return ExitCode(other) == 0;
+}
+
+struct BuildPlaceCase {
+  const char* name;
+  // Installs the build at `build` in the program folder, itself or as a link into `elsewhere`
+  // (not made yet), and lets the other user do what it can; false when that failed.
+  std::function<bool(const std::string& build, const std::string& elsewhere, const std::string& record)> install;
+  bool launches;  // false: the build is refused, so there is no copy and nothing starts
+};
+
+class LauncherBuildPlace : public LauncherHardening, public ::testing::WithParamInterface<BuildPlaceCase> {};
+
+// The copy is started with administrator rights, so a build that another user could swap would
+// run that user's program as root.
+TEST_P(LauncherBuildPlace, CopiesAndStartsOnlyABuildNoOtherUserCanSwap) {
+  if (geteuid() != 0) GTEST_SKIP() << "only root can run the launcher and the other user as scratch users";
+  MakeFolder(Scratch / "tmp", 01777);
+  SetVariable("TMPDIR", Scratch / "tmp");
+  const std::string build = ProgramFolder + "/Protocol64.ex_";
+  ASSERT_TRUE(GetParam().install(build, Scratch / "elsewhere", Record));
+  const std::string copy = Scratch / ("tmp/lumet-s4-setup-" + std::to_string(LauncherUser) + "/Protocol.exe");
+  StartWatch watch;
+
+  const pid_t launcher = StartAs(LauncherUser, [] {
+    LaunchProtocolUtility();
+    return 0;
+  });
+
+  EXPECT_EQ(ExitCode(launcher), 0);
+  if (GetParam().launches) {
+    const auto record = WaitForRecord(Record);
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->marker, "build");
+    EXPECT_EQ(record->user, std::to_string(LauncherUser));
+    EXPECT_EQ(ReadFile(copy), ReadFile(build));
+  } else {
+    EXPECT_TRUE(watch.NothingStarted(Record));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(copy))) << "the build reached the private folder";
+  }
+}
+
+bool LinkedInto(const std::string& build, const std::string& elsewhere, unsigned folderMode,
+                const std::string& record) {
+  MakeFolder(elsewhere, folderMode);
+  WriteFakeProgram(elsewhere + "/Protocol64.ex_", "build", record);
+  fs::create_symlink(elsewhere + "/Protocol64.ex_", build);
+  return true;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, LauncherBuildPlace,
+    ::testing::Values(
+        BuildPlaceCase{"RootsOwnInstall",
+                       [](const std::string& build, const std::string&, const std::string& record) {
+                         WriteFakeProgram(build, "build", record);
+                         return true;
+                       },
+                       true},
+        BuildPlaceCase{"LinkIntoAClosedFolder",
+                       [](const std::string& build, const std::string& elsewhere, const std::string& record) {
+                         return LinkedInto(build, elsewhere, 0755, record);
+                       },
+                       true},
+        BuildPlaceCase{"ProgramFolderWritableByAll",
+                       [](const std::string& build, const std::string&, const std::string& record) {
+                         fs::permissions(fs::path(build).parent_path(), static_cast<fs::perms>(0777));
+                         WriteFakeProgram(build, "build", record);
+                         return RenamedOverByAnotherUser(build, record);
+                       },
+                       false},
+        BuildPlaceCase{"LinkIntoAFolderWritableByAll",
+                       [](const std::string& build, const std::string& elsewhere, const std::string& record) {
+                         return LinkedInto(build, elsewhere, 0777, record) &&
+                                RenamedOverByAnotherUser(elsewhere + "/Protocol64.ex_", record);
+                       },
+                       false},
+        // Its owner may rewrite it in place at any time.
+        BuildPlaceCase{"BuildOfAnotherUser",
+                       [](const std::string& build, const std::string&, const std::string& record) {
+                         WriteFakeProgram(build, "build", record);
+                         return lchown(build.c_str(), OtherUser, OtherUser) == 0;
+                       },
+                       false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // The other user watches the shared folder. Once the launcher's private folder shows up, it
 // waits into the launcher's pause before the start, then renames that folder away and puts its
 // own, holding its own Protocol.exe, in its place.

@@ -4,11 +4,14 @@
 //   link of either kind, a FIFO, another user's file) is ever opened or written through. A
 //   source that is not a regular file is refused without waiting on it. The copy is made to
 //   be started: mode 0700 whatever the source's bits, never set-id, never open to others.
+//   CopyTrustedFile, for a file that will run with administrator rights, reads the source only
+//   through the descriptor of a path that passed the trusted walk.
 // Missing: owners, times and extended attributes are not copied; a file system without
 //   RENAME_NOREPLACE cannot make a copy that must not overwrite (failIfExists).
 #include "toolkit/SystemServices.h"
 
 #include "toolkit/posix/FileDescriptor.h"
+#include "toolkit/posix/TrustedPath.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -46,6 +49,19 @@ Destination SplitDestination(const std::string& path) {
 FileDescriptor OpenRegularSource(const char* path, struct stat& info) {
   FileDescriptor source(open(path, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
   if (!source.IsOpen() || fstat(source.Get(), &info) != 0 || !S_ISREG(info.st_mode)) return FileDescriptor();
+  return source;
+}
+
+// The walk answers an O_PATH descriptor, which cannot be read: its /proc entry opens the very
+// file checked, never one put at the path since. Only a regular file is opened again, as
+// opening a device could act on it.
+FileDescriptor OpenTrustedRegularSource(const char* path, struct stat& info) {
+  const FileDescriptor checked = posix::OpenTrustedPath(path, posix::FinalLink::Follow);
+  struct stat checkedInfo {};
+  if (!checked.IsOpen() || fstat(checked.Get(), &checkedInfo) != 0 || !S_ISREG(checkedInfo.st_mode))
+    return FileDescriptor();
+  FileDescriptor source = OpenRegularSource(posix::DescriptorPath(checked).c_str(), info);
+  if (info.st_dev != checkedInfo.st_dev || info.st_ino != checkedInfo.st_ino) return FileDescriptor();
   return source;
 }
 
@@ -96,13 +112,14 @@ bool MoveIntoPlace(int folder, const std::string& freshName, const std::string& 
   return renameat2(folder, freshName.c_str(), folder, name.c_str(), failIfExists ? RENAME_NOREPLACE : 0) == 0;
 }
 
-}  // namespace
+using SourceOpener = FileDescriptor (*)(const char* path, struct stat& info);
 
-bool CopyFileA(const char* existingFile, const char* newFile, bool failIfExists) noexcept {
+// The copy itself; the two services differ only in how they open the source.
+bool CopyWith(SourceOpener openSource, const char* existingFile, const char* newFile, bool failIfExists) noexcept {
   try {
     if (existingFile == nullptr || newFile == nullptr) return false;
     struct stat sourceInfo {};
-    const FileDescriptor source = OpenRegularSource(existingFile, sourceInfo);
+    const FileDescriptor source = openSource(existingFile, sourceInfo);
     const Destination destination = SplitDestination(newFile);
     if (!source.IsOpen() || destination.name.empty()) return false;
     const FileDescriptor folder(open(destination.folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
@@ -118,6 +135,16 @@ bool CopyFileA(const char* existingFile, const char* newFile, bool failIfExists)
   } catch (...) {
     return false;
   }
+}
+
+}  // namespace
+
+bool CopyFileA(const char* existingFile, const char* newFile, bool failIfExists) noexcept {
+  return CopyWith(OpenRegularSource, existingFile, newFile, failIfExists);
+}
+
+bool CopyTrustedFile(const char* existingFile, const char* newFile, bool failIfExists) noexcept {
+  return CopyWith(OpenTrustedRegularSource, existingFile, newFile, failIfExists);
 }
 
 }  // namespace tk

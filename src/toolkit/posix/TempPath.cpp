@@ -5,10 +5,12 @@
 //   user can swap the answer away once it is given. The own folder gets mode 0700 whatever the
 //   umask; one of the user's with another mode that others cannot write to is set back to 0700;
 //   one that somebody else took first, or that others may write to, is passed over for a fresh
-//   folder made by mkdtemp next to it.
+//   folder made by mkdtemp next to it, once per run: later calls answer the same one while it is
+//   still the user's private folder.
 // Missing: a shared temporary folder is never answered, and a $TMPDIR that fails the check gets
-//   no folder at all (the answer is 0); fresh folders made because the usual one was taken are
-//   left to the system's cleaning of its temporary folder.
+//   no folder at all (the answer is 0); the fresh folder made because the usual one was taken is
+//   left to the system's cleaning of its temporary folder, since a copy started from it may
+//   still run when this program ends.
 #include "toolkit/SystemServices.h"
 
 #include "toolkit/posix/FileDescriptor.h"
@@ -17,6 +19,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 #include <optional>
 #include <string>
 
@@ -50,10 +53,7 @@ bool IsPrivateRuntimeFolder(const std::string& path) {
 }
 
 // fchmod refuses an O_PATH descriptor; its /proc entry reaches exactly the folder checked.
-bool SetPrivateMode(const FileDescriptor& folder) {
-  const std::string self = "/proc/self/fd/" + std::to_string(folder.Get());
-  return chmod(self.c_str(), 0700) == 0;
-}
+bool SetPrivateMode(const FileDescriptor& folder) { return chmod(posix::DescriptorPath(folder).c_str(), 0700) == 0; }
 
 // A folder of the user's that others cannot write to gets mode 0700 back (a umask of 0277
 // creates it 0500, which would lock the user out of it); anything else is not used.
@@ -64,11 +64,21 @@ bool MakePrivate(int base, const std::string& name) {
   return (info.st_mode & 07777) == 0700 || SetPrivateMode(folder);
 }
 
-std::string FreshFolder(const std::string& prefix) {
+std::string LastComponent(const std::string& path) { return path.substr(path.rfind('/') + 1); }
+
+// Every click asks for the folder again: without remembering the one made for a taken name, each
+// would leave another folder, holding its own copy of the utility, behind. It is remembered by
+// its path only, so it is checked again before each use.
+std::string FreshFolder(int base, const std::string& prefix) {
+  static std::mutex lock;
+  static std::string made;
+  const std::lock_guard<std::mutex> guard(lock);
+  const bool madeForThisName = made.size() == prefix.size() + 6 && made.compare(0, prefix.size(), prefix) == 0;
+  if (madeForThisName && MakePrivate(base, LastComponent(made))) return made;
   std::string path = prefix + "XXXXXX";
-  if (mkdtemp(path.data()) == nullptr) return {};
-  const FileDescriptor folder(open(path.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-  return folder.IsOpen() && SetPrivateMode(folder) ? path : std::string();
+  if (mkdtemp(path.data()) == nullptr || !MakePrivate(base, LastComponent(path))) return {};
+  made = path;
+  return path;
 }
 
 std::string OwnFolderUnder(const std::string& base) {
@@ -80,7 +90,7 @@ std::string OwnFolderUnder(const std::string& base) {
   if (mkdirat(baseFolder.Get(), name.c_str(), 0700) != 0 && errno != EEXIST) return {};
   if (MakePrivate(baseFolder.Get(), name)) return path;
   // Somebody else holds the name (the base is usually shared): never use what they made.
-  return FreshFolder(path + "-");
+  return FreshFolder(baseFolder.Get(), path + "-");
 }
 
 std::string PrivateTempFolder() {

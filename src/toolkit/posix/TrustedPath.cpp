@@ -105,6 +105,8 @@ FileDescriptor OpenTrustedPath(const std::string& path, FinalLink finalLink) {
   return std::move(walked.back());
 }
 
+std::string DescriptorPath(const FileDescriptor& entry) { return "/proc/self/fd/" + std::to_string(entry.Get()); }
+
 std::string WithoutDotsAndRepeatedSlashes(const std::string& path) {
   PendingComponents components;
   PushComponents(components, path);

@@ -24,6 +24,10 @@ enum class FinalLink { Refuse, Follow };
 // final component is refused or followed as asked. Answers a closed descriptor on refusal.
 FileDescriptor OpenTrustedPath(const std::string& path, FinalLink finalLink);
 
+// A path that reaches exactly the entry a descriptor holds, its /proc entry: for the calls that
+// refuse the O_PATH descriptor OpenTrustedPath answers (fchmod, read).
+std::string DescriptorPath(const FileDescriptor& entry);
+
 // The path without "." components and repeated or trailing "/"; "/" stays "/".
 std::string WithoutDotsAndRepeatedSlashes(const std::string& path);
 

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -31,6 +32,15 @@ class TempPath : public ::testing::Test {
   }
 
   std::string OwnFolder() const { return TempBase + "/lumet-s4-setup-" + std::to_string(geteuid()); }
+
+  // The fresh folders made beside the own folder's name, as answered (ending in "/").
+  std::vector<std::string> FreshFolders() const {
+    std::vector<std::string> folders;
+    const std::string prefix = OwnFolder() + "-";
+    for (const auto& entry : fs::directory_iterator(TempBase))
+      if (entry.path().string().rfind(prefix, 0) == 0) folders.push_back(entry.path().string() + "/");
+    return folders;
+  }
 
   ScratchFolder Scratch;
   EnvironmentGuard Environment;
@@ -90,6 +100,20 @@ TEST_P(TempPathRefused, AnswersAFreshPrivateFolderInstead) {
   EXPECT_EQ(after.st_mode, planted.st_mode) << "the planted entry is left as it was";
 }
 
+// Every click asks again while the name stays taken: the folder made for the first one serves
+// them all, rather than one more folder with its own copy of the utility left behind per click.
+TEST_P(TempPathRefused, LaterCallsAnswerTheSameFreshFolder) {
+  if (!GetParam().plant(OwnFolder(), Scratch)) GTEST_SKIP() << "only root can give a folder to another user";
+
+  const std::string first = Answer();
+  const std::string second = Answer();
+
+  ASSERT_FALSE(first.empty());
+  EXPECT_EQ(second, first);
+  EXPECT_EQ(tk::GetTempPathA(0, nullptr), first.size() + 1) << "asking for the size alone";
+  EXPECT_EQ(FreshFolders(), std::vector<std::string>{first});
+}
+
 INSTANTIATE_TEST_SUITE_P(Plants, TempPathRefused,
                          ::testing::Values(RefusedFolderCase{"LinkToPrivateFolder",
                                                              [](const std::string& folder,
@@ -118,6 +142,72 @@ INSTANTIATE_TEST_SUITE_P(Plants, TempPathRefused,
                                                                WriteFile(folder, "", 0700);
                                                                return true;
                                                              }}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct TamperCase {
+  const char* name;
+  // Changes the fresh folder between two calls; false when this user cannot.
+  std::function<bool(const std::string& folder, const ScratchFolder& scratch)> tamper;
+  bool usedAgain;
+};
+
+class TempPathFreshFolderChanged : public TempPath, public ::testing::WithParamInterface<TamperCase> {};
+
+// The folder is remembered by its path, so it is checked again before it is used again: it may
+// have been removed or replaced in the meantime.
+TEST_P(TempPathFreshFolderChanged, IsUsedAgainOnlyWhileStillTheUsersPrivateFolder) {
+  MakeFolder(OwnFolder(), 0770);
+  const std::string first = Answer();
+  ASSERT_EQ(first.rfind(OwnFolder() + "-", 0), 0u) << first;
+  const std::string folder = first.substr(0, first.size() - 1);
+  if (!GetParam().tamper(folder, Scratch)) GTEST_SKIP() << "only root can give a folder to another user";
+
+  const std::string second = Answer();
+
+  if (GetParam().usedAgain) {
+    EXPECT_EQ(second, first);
+  } else {
+    EXPECT_NE(second, first);
+    ASSERT_EQ(second.rfind(OwnFolder() + "-", 0), 0u) << second;
+  }
+  struct stat info {};
+  ASSERT_EQ(lstat(second.c_str(), &info), 0);
+  EXPECT_TRUE(S_ISDIR(info.st_mode));
+  EXPECT_EQ(info.st_mode & 07777, 0700u);
+  EXPECT_EQ(info.st_uid, geteuid());
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, TempPathFreshFolderChanged,
+                         ::testing::Values(TamperCase{"ClosedByTheUser0500",
+                                                      [](const std::string& folder, const ScratchFolder&) {
+                                                        fs::permissions(folder, static_cast<fs::perms>(0500));
+                                                        return true;
+                                                      },
+                                                      true},
+                                           TamperCase{"Removed",
+                                                      [](const std::string& folder, const ScratchFolder&) {
+                                                        fs::remove(folder);
+                                                        return true;
+                                                      },
+                                                      false},
+                                           TamperCase{"OpenedToOthers0777",
+                                                      [](const std::string& folder, const ScratchFolder&) {
+                                                        fs::permissions(folder, static_cast<fs::perms>(0777));
+                                                        return true;
+                                                      },
+                                                      false},
+                                           TamperCase{"GivenToAnotherUser",
+                                                      [](const std::string& folder, const ScratchFolder&) {
+                                                        return GiveToAnotherUser(folder);
+                                                      },
+                                                      false},
+                                           TamperCase{"ReplacedByALink",
+                                                      [](const std::string& folder, const ScratchFolder& scratch) {
+                                                        fs::rename(folder, scratch / "moved");
+                                                        fs::create_directory_symlink(scratch / "moved", folder);
+                                                        return true;
+                                                      },
+                                                      false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 struct RuntimeDirCase {

@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# The demonstration's launcher puts its own folder on LD_LIBRARY_PATH. The dynamic linker splits
+# that variable at ":" and ";" and expands "$" tokens in it, so a folder whose name holds one of
+# them would hand it other folders (relative ones, searched from the current folder). Such a
+# folder must be refused before the program starts; any other folder goes on as it is, ahead of
+# what the variable held.
+#   launcher-folder.sh <launcher>
+set -euo pipefail
+launcher=$(readlink -f "$1")
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failed=0
+
+fail() {
+  echo "FAIL: $*" >&2
+  failed=1
+}
+
+# A stand-in for the program beside the launcher: it records the library path it was given.
+install_launcher() {
+  mkdir -p "$1"
+  cp "$launcher" "$1/run-calibration-demo.sh"
+  printf '#!/bin/sh\nprintf %%s "$LD_LIBRARY_PATH" > "%s/started"\n' "$work" > "$1/calibration-demo"
+  chmod +x "$1/calibration-demo"
+}
+
+# run <launcher path>: runs it from the work folder, as the user would from anywhere.
+run() {
+  rm -f "$work/started" "$work/stderr"
+  status=0
+  (cd "$work" && LD_LIBRARY_PATH=/opt/earlier "$1" > /dev/null 2> "$work/stderr") || status=$?
+}
+
+expect_started() {  # <case> <folder given first>
+  if [ "$status" -ne 0 ] || [ ! -e "$work/started" ]; then
+    fail "$1: the program did not start (exit $status)"
+  elif [ "$(cat "$work/started")" != "$2:/opt/earlier" ]; then
+    fail "$1: LD_LIBRARY_PATH was '$(cat "$work/started")'"
+  fi
+}
+
+expect_refused() {  # <case> <folder>
+  [ "$status" -ne 0 ] || fail "$1: the launcher ended well"
+  [ ! -e "$work/started" ] || fail "$1: the program started with LD_LIBRARY_PATH '$(cat "$work/started")'"
+  grep -qF "$2" "$work/stderr" || fail "$1: the message does not name the folder: '$(cat "$work/stderr")'"
+}
+
+# Folder names taken as they are.
+for name in plain 'with space' 'dash-and.dot'; do
+  install_launcher "$work/$name"
+  run "$work/$name/run-calibration-demo.sh"
+  expect_started "$name" "$work/$name"
+done
+
+# Folder names the dynamic linker would not take as they are.
+for name in 'a:b' 'a;b' 'a$ORIGIN' 'a$LIB' 'x:y/below'; do
+  install_launcher "$work/$name"
+  run "$work/$name/run-calibration-demo.sh"
+  expect_refused "$name" "$work/$name"
+done
+
+# Only the folder the launcher really lies in counts, not the name of a link to it.
+mkdir -p "$work/link:folder"
+ln -s "$work/plain/run-calibration-demo.sh" "$work/link:folder/run-calibration-demo.sh"
+run "$work/link:folder/run-calibration-demo.sh"
+expect_started "link in 'link:folder'" "$work/plain"
+
+exit "$failed"
