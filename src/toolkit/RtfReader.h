@@ -5,7 +5,7 @@
 // \f, \fs, \cf, \b, \par (also \sect, \page and a backslash before a line end), \line (U+2028),
 // \tab, \emdash, \endash, the quote and space words, \bullet, \~, \-, \_, the escaped \ { },
 // \'hh and 8-bit text in code page 1252, \uN with \ucN fallback skipping (surrogate pairs
-// joined), \binN data skipped.
+// joined), \binN data skipped (a \binN with its data is one character of a \uN fallback).
 // Skipped: unknown control words and symbols, {\* ...} destinations and the other known
 // non-text destinations (\info, \stylesheet, \pict, headers, footers, ...). \ansicpg is not
 // honoured: every document is read as code page 1252.
