@@ -41,9 +41,9 @@ struct TSpecialCharacter {
   char32_t Char;
 };
 constexpr TSpecialCharacter SpecialCharacters[] = {
-    {"tab", U'\t'},     {"line", 0x2028},    {"emdash", 0x2014},    {"endash", 0x2013},
-    {"lquote", 0x2018}, {"rquote", 0x2019},  {"ldblquote", 0x201C}, {"rdblquote", 0x201D},
-    {"bullet", 0x2022}, {"emspace", 0x2003}, {"enspace", 0x2002},   {"qmspace", 0x2005},
+    {"tab", U'\t'},     {"line", LineSeparator}, {"emdash", 0x2014},    {"endash", 0x2013},
+    {"lquote", 0x2018}, {"rquote", 0x2019},      {"ldblquote", 0x201C}, {"rdblquote", 0x201D},
+    {"bullet", 0x2022}, {"emspace", 0x2003},     {"enspace", 0x2002},   {"qmspace", 0x2005},
 };
 
 enum class TDestination { Text, FontTable, ColorTable, Skipped };

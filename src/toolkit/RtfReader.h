@@ -14,6 +14,7 @@
 // - text that does not start with "{\rtf" is plain UTF-8 text (invalid bytes become U+FFFD),
 //   one paragraph per line;
 // - font names are cut after 127 bytes;
+// - paragraphs and runs stop growing in number at TRichDocument's bounds (RichDocument.h);
 // - a colour index past the table's end, or an empty table entry, is the automatic colour
 //   (clWindowText); a font number missing from the table is the view's own font (empty name);
 // - \fs of zero or less is the default 12 points, more than 1638 points is 1638 points;
