@@ -24,12 +24,20 @@ std::string TRichDocument::Text() const {
 void TRichDocument::AddCharacter(char32_t c, const TRichFormat& format) {
   if ((c < U' ' && c != U'\t') || c == 0x7F) return;
   std::vector<TRichRun>& runs = FParagraphs.back().Runs;
-  if (runs.empty() || !(runs.back().Format == format)) runs.push_back({{}, format});
+  if (runs.empty() || (!(runs.back().Format == format) && FRunCount < MaxRuns)) {
+    runs.push_back({{}, format});
+    ++FRunCount;
+  }
   AppendUtf8(runs.back().Text, c);
 }
 
 void TRichDocument::SetParagraphMark(const TRichFormat& mark) { FParagraphs.back().Mark = mark; }
 
-void TRichDocument::StartParagraph() { FParagraphs.emplace_back(); }
+void TRichDocument::StartParagraph() {
+  if (FParagraphs.size() < MaxParagraphs)
+    FParagraphs.emplace_back();
+  else
+    AddCharacter(LineSeparator, FParagraphs.back().Mark);
+}
 
 }  // namespace tk

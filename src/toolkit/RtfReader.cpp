@@ -41,9 +41,9 @@ struct TSpecialCharacter {
   char32_t Char;
 };
 constexpr TSpecialCharacter SpecialCharacters[] = {
-    {"tab", U'\t'},     {"line", 0x2028},    {"emdash", 0x2014},    {"endash", 0x2013},
-    {"lquote", 0x2018}, {"rquote", 0x2019},  {"ldblquote", 0x201C}, {"rdblquote", 0x201D},
-    {"bullet", 0x2022}, {"emspace", 0x2003}, {"enspace", 0x2002},   {"qmspace", 0x2005},
+    {"tab", U'\t'},     {"line", LineSeparator}, {"emdash", 0x2014},    {"endash", 0x2013},
+    {"lquote", 0x2018}, {"rquote", 0x2019},      {"ldblquote", 0x201C}, {"rdblquote", 0x201D},
+    {"bullet", 0x2022}, {"emspace", 0x2003},     {"enspace", 0x2002},   {"qmspace", 0x2005},
 };
 
 enum class TDestination { Text, FontTable, ColorTable, Skipped };
@@ -83,6 +83,7 @@ class TRtfReader {
   void ControlWord(const TRtfToken& token);
   void FormattingWord(const TRtfToken& token);
   bool TableWord(const TRtfToken& token);
+  void SkipBinary(const TRtfToken& token);
   void ControlSymbol(char symbol);
   void Text(std::string_view bytes);
   void Character(char32_t c);
@@ -121,6 +122,9 @@ TRichDocument TRtfReader::Read() {
         Text(token.Word);
         break;
       default:
+        // Raw data is passed over wherever it is, a fallback included, so that its bytes are
+        // never read as braces; the word and its data are one character of a fallback.
+        if (token.Kind == TRtfTokenKind::ControlWord && token.Word == "bin") SkipBinary(token);
         // An escape that stands in for the last \uN counts as one character of its fallback.
         if (FFallbackLeft > 0)
           --FFallbackLeft;
@@ -177,11 +181,6 @@ void TRtfReader::Escape(const TRtfToken& token) {
 void TRtfReader::ControlWord(const TRtfToken& token) {
   const std::string_view word = token.Word;
   const int parameter = token.Parameter;
-  // Raw data is passed over wherever it is, so that its bytes are never read as braces.
-  if (word == "bin") {
-    if (token.HasParameter && parameter > 0) FLexer.SkipBytes(static_cast<std::size_t>(parameter));
-    return;
-  }
   if (State().Destination == TDestination::Skipped) return;
   if (word == "fonttbl") {
     State().Destination = TDestination::FontTable;
@@ -247,6 +246,10 @@ void TRtfReader::FormattingWord(const TRtfToken& token) {
     const auto special = std::ranges::find(SpecialCharacters, word, &TSpecialCharacter::Word);
     if (special != std::end(SpecialCharacters)) Character(special->Char);
   }
+}
+
+void TRtfReader::SkipBinary(const TRtfToken& token) {
+  if (token.HasParameter && token.Parameter > 0) FLexer.SkipBytes(static_cast<std::size_t>(token.Parameter));
 }
 
 void TRtfReader::ControlSymbol(char symbol) {

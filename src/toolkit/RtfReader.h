@@ -5,7 +5,7 @@
 // \f, \fs, \cf, \b, \par (also \sect, \page and a backslash before a line end), \line (U+2028),
 // \tab, \emdash, \endash, the quote and space words, \bullet, \~, \-, \_, the escaped \ { },
 // \'hh and 8-bit text in code page 1252, \uN with \ucN fallback skipping (surrogate pairs
-// joined), \binN data skipped.
+// joined), \binN data skipped (a \binN with its data is one character of a \uN fallback).
 // Skipped: unknown control words and symbols, {\* ...} destinations and the other known
 // non-text destinations (\info, \stylesheet, \pict, headers, footers, ...). \ansicpg is not
 // honoured: every document is read as code page 1252.
@@ -14,6 +14,7 @@
 // - text that does not start with "{\rtf" is plain UTF-8 text (invalid bytes become U+FFFD),
 //   one paragraph per line;
 // - font names are cut after 127 bytes;
+// - paragraphs and runs stop growing in number at TRichDocument's bounds (RichDocument.h);
 // - a colour index past the table's end, or an empty table entry, is the automatic colour
 //   (clWindowText); a font number missing from the table is the view's own font (empty name);
 // - \fs of zero or less is the default 12 points, more than 1638 points is 1638 points;

@@ -9,6 +9,8 @@
 namespace tk {
 
 constexpr char32_t ReplacementCharacter = 0xFFFD;
+// A line break inside a paragraph.
+constexpr char32_t LineSeparator = 0x2028;
 
 // Surrogates and values beyond Unicode are not characters; they are appended as U+FFFD.
 void AppendUtf8(std::string& out, char32_t cp);

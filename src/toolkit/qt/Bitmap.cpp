@@ -1,12 +1,16 @@
 // Bitmap on a QImage in Format_RGB32.
 // Implemented: size changes keeping the overlap, row access, canvas, deep-copy Assign and
-//   Clone, nearest-pixel scaled drawing, loading stored BMP data.
+//   Clone, nearest-pixel scaled drawing, loading stored BMP data (sizes bounded as in
+//   ImageLimits.h).
 // Missing: pixel formats other than 32-bit, transparent drawing (a transparent bitmap draws
 //   opaque), change notification for drawing through the canvas.
 
 #include "toolkit/Bitmap.h"
 
+#include <QBuffer>
+#include <QByteArray>
 #include <QImage>
+#include <QImageReader>
 #include <algorithm>
 #include <bit>
 #include <climits>
@@ -17,6 +21,7 @@
 #include "toolkit/qt/BitmapImage.h"
 #include "toolkit/qt/CanvasDraw.h"
 #include "toolkit/qt/CanvasSurface.h"
+#include "toolkit/qt/ImageLimits.h"
 
 namespace tk {
 
@@ -81,9 +86,21 @@ void TBitmap::Assign(const TBitmap& other) {
 void TBitmap::Draw(TCanvas& canvas, const TRect& dest) const { DrawImage(canvas, dest, FImage->Image, false); }
 
 void TBitmap::LoadFromBytes(const std::vector<std::uint8_t>& data) {
+  const auto unreadable = [&] {
+    return Exception("Bitmap data is not a readable BMP image (" + std::to_string(data.size()) + " bytes)");
+  };
+  if (data.size() > INT_MAX) throw unreadable();
+  QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data.data()), qsizetype(data.size()));
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::ReadOnly);
+  QImageReader reader(&buffer, "BMP");
+  // A run-length coded file of a hundred bytes can claim any size: the header is read first.
+  const QSize size = reader.size();
+  if (!size.isValid()) throw unreadable();
+  if (const auto refusal = ImageSizeRefusal(size.width(), size.height()))
+    throw Exception("Bitmap data refused: " + *refusal);
   QImage loaded;
-  if (data.size() > INT_MAX || !loaded.loadFromData(data.data(), static_cast<int>(data.size()), "BMP"))
-    throw Exception("Bitmap data is not a readable BMP image (" + std::to_string(data.size()) + " bytes)");
+  if (!reader.read(&loaded)) throw unreadable();
   FImage->Image = loaded.convertToFormat(QImage::Format_RGB32);
   Rebind();
   Changed();

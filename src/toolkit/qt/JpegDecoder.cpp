@@ -16,6 +16,7 @@
 #include <string>
 
 #include "toolkit/Types.h"
+#include "toolkit/qt/ImageLimits.h"
 
 namespace tk {
 
@@ -91,12 +92,8 @@ bool RunDecoder(TJpegJob* job) {
   jpeg_read_header(info, TRUE);
   if (info->jpeg_color_space == JCS_CMYK || info->jpeg_color_space == JCS_YCCK)
     return Refuse(job, "CMYK JPEG images are not supported");
-  if (info->image_width > unsigned(MaxJpegSide) || info->image_height > unsigned(MaxJpegSide))
-    return Refuse(job, std::to_string(info->image_width) + " x " + std::to_string(info->image_height) +
-                           " pixels is larger than the limit of " + std::to_string(MaxJpegSide) + " per side");
-  if (static_cast<long long>(info->image_width) * info->image_height > MaxJpegPixels)
-    return Refuse(job, std::to_string(info->image_width) + " x " + std::to_string(info->image_height) +
-                           " pixels is more than the limit of " + std::to_string(MaxJpegPixels) + " pixels");
+  // The refusal ends with this statement, before libjpeg can jump again.
+  if (const auto refusal = ImageSizeRefusal(info->image_width, info->image_height)) return Refuse(job, *refusal);
   info->out_color_space = JCS_EXT_BGRX;
   jpeg_start_decompress(info);
   *job->Output = QImage(int(info->output_width), int(info->output_height), QImage::Format_RGB32);

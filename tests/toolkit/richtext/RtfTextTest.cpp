@@ -61,6 +61,9 @@ INSTANTIATE_TEST_SUITE_P(
         TTextCase{"NoFallbackAfterUc0", R"({\rtf1\uc0\u8212 x})", "\u2014x"},
         TTextCase{"HexByteIsOneFallbackCharacter", R"({\rtf1\u8220\'93x})", "\u201Cx"},
         TTextCase{"ControlWordIsOneFallbackCharacter", R"({\rtf1\uc2\u8220\emdash\'93x})", "\u201Cx"},
+        // Raw data cannot be read as braces, even where it is the fallback that is skipped.
+        TTextCase{"BinaryDataIsOneFallbackCharacter", R"({\rtf1 A\u66\bin3 }}}C})", "ABC"},
+        TTextCase{"BinaryDataIsOneOfSeveralFallbackCharacters", R"({\rtf1\uc2 A\u66\bin2 {}xC})", "ABC"},
         TTextCase{"FallbackEndsAtAGroup", R"({\rtf1\uc3\u8212{a}b})", "\u2014ab"},
         TTextCase{"UcHoldsForItsGroupOnly", R"({\rtf1{\uc2 a}\u8212?b})", "a\u2014b"},
         TTextCase{"NegativeUnicodeIsUnsigned16Bit", R"({\rtf1\u-24?})", "\uFFE8"},
