@@ -471,6 +471,20 @@ TEST_F(HighlightPopup, LinkedCirclesShareOnePopupAndOneLook) {
   EXPECT_FALSE(ItemOf(left)->Checked());
 }
 
+TEST_F(HighlightPopup, AnActivePopupThatClosesNoLongerCountsAsActive) {
+  TBoardHighlight* circle = Tour->AddCircle("Circle", "&Circle");
+  Tour->Show();
+  ItemOf(circle)->Click();
+  TPopupForm* popup = circle->Popup();
+  ASSERT_NE(popup, nullptr);
+  ASSERT_TRUE(tk::testing::RunUntil([&] { return popup->Active(); }, 2000));
+  ASSERT_TRUE(circle->PopupActive());
+  popup->DoneButton()->Click();
+  EXPECT_FALSE(popup->Visible());
+  EXPECT_TRUE(tk::testing::RunUntil([&] { return !circle->PopupActive(); }, 2000));
+  EXPECT_FALSE(popup->Active());
+}
+
 TEST_F(HighlightPopup, APinnedPopupStaysWhileAnotherOpens) {
   TBoardHighlight* first = Tour->AddCircle("First", "&First");
   TBoardHighlight* second = Tour->AddCircle("Second", "&Second");

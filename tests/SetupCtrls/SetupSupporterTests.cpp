@@ -435,8 +435,7 @@ TEST_F(SupporterTest, AnotherIdleHandlerOutlivesTheSupporter) {
   Application->OnIdle = [&](TObject*, bool&) { ++idles; };
   delete supporter;
   ASSERT_TRUE(Application->OnIdle);
-  tk::testing::RunFor(50);
-  EXPECT_GT(idles, 0);
+  EXPECT_TRUE(tk::testing::RunUntil([&] { return idles > 0; }, 5000));
 }
 
 TEST_F(SupporterTest, CloseHidesTheWindowThatHoldsTheButton) {

@@ -99,7 +99,7 @@ TEST_P(TechWindowClose, HidesTheWindowWhichComesBackAsItWasLeft) {
   tech->Show();
   ASSERT_TRUE(tk::testing::RunUntil([&] { return tech->Active(); }, 5000));
   tech->SetBounds(tech->Left() + 30, tech->Top() + 20, tech->Width() + 40, tech->Height() + 10);
-  tk::testing::RunFor(50);
+  tk::testing::ProcessPendingEvents();
   const TRect left = tech->BoundsRect();
   const int memoWidth = tech->TechMemo->Width();
 
@@ -118,7 +118,7 @@ TEST_P(TechWindowClose, HidesTheWindowWhichComesBackAsItWasLeft) {
   EXPECT_TRUE(main->FindComponent("TechForm"));
 
   tech->SetVisible(true);
-  tk::testing::RunFor(50);
+  tk::testing::ProcessPendingEvents();
   EXPECT_EQ(tech->BoundsRect(), left);
   EXPECT_EQ(tech->TechMemo->Width(), memoWidth);
   EXPECT_EQ(tech->TechMemo->Lines()->Count(), 3);

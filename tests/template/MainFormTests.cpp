@@ -12,11 +12,14 @@
 
 #include "SetupCtrls/BoardHighlight.h"
 #include "SetupCtrls/BoardImage.h"
+#include "SetupCtrls/PopupForm.h"
 #include "template/MainForm.h"
 #include "toolkit/Application.h"
 #include "toolkit/Bitmap.h"
+#include "toolkit/Button.h"
 #include "toolkit/Canvas.h"
 #include "toolkit/JPEGImage.h"
+#include "toolkit/Menus.h"
 #include "toolkit/Testing.h"
 
 using namespace tk;
@@ -146,6 +149,44 @@ TEST_F(MainWindow, ThePhotographIsDrawnPixelForPixelFromTheCommittedJpeg) {
       if (underCircle(x, y)) continue;
       ASSERT_EQ(std::memcmp(shot.ScanLine(y) + 4 * x, expected.ScanLine(y) + 4 * x, 3), 0) << x << "," << y;
     }
+  }
+}
+
+// The circles register their menu items at their first paint, in the order they are declared;
+// Next and Previous walk that order round.
+TEST_F(MainWindow, AfterTheFirstPaintTheSettingsMenuListsTerminationThenProtocol) {
+  form->Show();
+  TBitmap shot;
+  tk::testing::GrabControl(form->BoardImage1, shot);
+  TMenuItem* settings = nullptr;
+  for (int i = 0; i < form->MainMenu1->Items()->Count(); ++i)
+    if (form->MainMenu1->Items()->Items(i)->Caption() == "&Settings") settings = form->MainMenu1->Items()->Items(i);
+  ASSERT_NE(settings, nullptr);
+  ASSERT_EQ(settings->Count(), 2);
+  EXPECT_EQ(settings->Items(0)->Caption(), "&Termination");
+  EXPECT_EQ(settings->Items(1)->Caption(), "&Protocol");
+
+  TBoardHighlight* const circles[] = {form->IENHighlight, form->ProtocolHighlight};
+  struct TStep {
+    int From;
+    const char* Button;
+    int To;
+  };
+  for (const TStep& step : {TStep{0, "NextButton", 1}, TStep{1, "NextButton", 0}, TStep{0, "PreviousButton", 1},
+                            TStep{1, "PreviousButton", 0}}) {
+    SCOPED_TRACE(std::string(step.Button) + " from " + circles[step.From]->Name());
+    settings->Items(step.From)->Click();
+    TPopupForm* from = circles[step.From]->Popup();
+    ASSERT_TRUE(from && from->Visible());
+    auto* button = dynamic_cast<TButton*>(from->FindComponent(step.Button));
+    ASSERT_NE(button, nullptr);
+    button->Click();
+    EXPECT_FALSE(from->Visible());
+    TPopupForm* to = circles[step.To]->Popup();
+    ASSERT_TRUE(to && to->Visible());
+    EXPECT_TRUE(settings->Items(step.To)->Checked());
+    EXPECT_FALSE(settings->Items(step.From)->Checked());
+    to->DoneButton()->Click();
   }
 }
 

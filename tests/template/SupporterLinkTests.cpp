@@ -112,12 +112,12 @@ TEST_F(MainWindowSupporter, HowToUseLeavesAVisibleHelpWindowWhereItIs) {
   ASSERT_TRUE(tk::testing::RunUntil([&] { return HelpShown(); }, 5000));
   THelpForm* help = form->SetSup->HelpForm();
   help->SetBounds(help->Left() + 25, help->Top() + 15, help->Width(), help->Height());
-  tk::testing::RunFor(50);
+  tk::testing::ProcessPendingEvents();
   const TRect where = help->BoundsRect();
   int shows = 0;
   help->OnShow = [&](TObject*) { ++shows; };
   form->Howtousethisprogram1->Click();
-  tk::testing::RunFor(50);
+  tk::testing::ProcessPendingEvents();
   EXPECT_TRUE(help->Visible());
   EXPECT_EQ(help->BoundsRect(), where);
   EXPECT_EQ(shows, 0);
