@@ -61,6 +61,23 @@ class LauncherHardening : public ::testing::Test {
     tk::testing::SetElevationProbe(ElevationProbe{false, Scratch / "no-pkexec"});
   }
 
+  // Runs the launcher as the launcher user, to its end.
+  void LaunchAsLauncherUser() {
+    const pid_t launcher = StartAs(LauncherUser, [] {
+      LaunchProtocolUtility();
+      return 0;
+    });
+    EXPECT_EQ(ExitCode(launcher), 0);
+  }
+
+  // The launch started the build, as the launcher user.
+  void ExpectBuildStartedAsLauncherUser() {
+    const auto record = WaitForRecord(Record);
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->marker, "build");
+    EXPECT_EQ(record->user, std::to_string(LauncherUser));
+  }
+
   void InstallBuild(unsigned mode) {
     const std::string build = ProgramFolder + "/Protocol64.ex_";
     WriteFakeProgram(build, "build", Record);
@@ -124,17 +141,9 @@ TEST_P(LauncherBuildPlace, CopiesAndStartsOnlyABuildNoOtherUserCanSwap) {
   const std::string copy = Scratch / ("tmp/lumet-s4-setup-" + std::to_string(LauncherUser) + "/Protocol.exe");
   StartWatch watch;
 
-  const pid_t launcher = StartAs(LauncherUser, [] {
-    LaunchProtocolUtility();
-    return 0;
-  });
-
-  EXPECT_EQ(ExitCode(launcher), 0);
+  LaunchAsLauncherUser();
   if (GetParam().launches) {
-    const auto record = WaitForRecord(Record);
-    ASSERT_TRUE(record);
-    EXPECT_EQ(record->marker, "build");
-    EXPECT_EQ(record->user, std::to_string(LauncherUser));
+    ExpectBuildStartedAsLauncherUser();
     EXPECT_EQ(ReadFile(copy), ReadFile(build));
   } else {
     EXPECT_TRUE(watch.NothingStarted(Record));
@@ -226,16 +235,9 @@ TEST_P(LauncherSharedTemp, AnotherUserCannotSwapThePrivateFolder) {
   InstallBuild(0755);
 
   const pid_t other = StartAs(OtherUser, [&] { return SwapPrivateFolder(shared, Record); });
-  const pid_t launcher = StartAs(LauncherUser, [] {
-    LaunchProtocolUtility();
-    return 0;
-  });
-  EXPECT_EQ(ExitCode(launcher), 0);
+  LaunchAsLauncherUser();
   if (GetParam().launches) {
-    const auto record = WaitForRecord(Record);
-    ASSERT_TRUE(record);
-    EXPECT_EQ(record->marker, "build");
-    EXPECT_EQ(record->user, std::to_string(LauncherUser));
+    ExpectBuildStartedAsLauncherUser();
     EXPECT_EQ(ExitCode(other), 1) << "the other user's renaming should have failed";
   } else {
     kill(other, SIGKILL);
