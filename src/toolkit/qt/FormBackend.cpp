@@ -229,9 +229,14 @@ class TQtFormBackend : public TQtWidgetBackend, public TFormBackend {
     ApplyFlags(flags);
   }
 
+  // A fixed-size window keeps the size it was shown with instead.
   void SetSizeLimits(const TSizeConstraints& limits) override {
-    FLimits = limits;
-    ApplySizeLimits();
+    if (FFixedSize) return;
+    const QSize extra = FWindow->frameGeometry().size() - FWindow->geometry().size();
+    auto inner = [](int outer, int frame, int none) { return outer > 0 ? std::max(0, outer - frame) : none; };
+    FWindow->setMinimumSize(inner(limits.MinWidth(), extra.width(), 0), inner(limits.MinHeight(), extra.height(), 0));
+    FWindow->setMaximumSize(inner(limits.MaxWidth(), extra.width(), QWIDGETSIZE_MAX),
+                            inner(limits.MaxHeight(), extra.height(), QWIDGETSIZE_MAX));
   }
 
   void ShowWindow(TWindowState state) override {
@@ -312,16 +317,6 @@ class TQtFormBackend : public TQtWidgetBackend, public TFormBackend {
     FPendingBounds.reset();
   }
 
-  // A fixed-size window keeps the size it was shown with instead.
-  void ApplySizeLimits() {
-    if (FFixedSize) return;
-    const QSize extra = FWindow->frameGeometry().size() - FWindow->geometry().size();
-    auto inner = [](int outer, int frame, int none) { return outer > 0 ? std::max(0, outer - frame) : none; };
-    FWindow->setMinimumSize(inner(FLimits.MinWidth(), extra.width(), 0), inner(FLimits.MinHeight(), extra.height(), 0));
-    FWindow->setMaximumSize(inner(FLimits.MaxWidth(), extra.width(), QWIDGETSIZE_MAX),
-                            inner(FLimits.MaxHeight(), extra.height(), QWIDGETSIZE_MAX));
-  }
-
   void ApplyFlags(Qt::WindowFlags flags) {
     if (flags == FWindow->windowFlags()) return;
     bool visible = FWindow->isVisible();
@@ -332,7 +327,6 @@ class TQtFormBackend : public TQtWidgetBackend, public TFormBackend {
   TCustomForm* FForm;
   TFormWindow* FWindow;
   std::unique_ptr<TMenuBarMirror> FMirror;
-  TSizeConstraints FLimits{nullptr};
   std::optional<TRect> FPendingBounds;
   QSize FPendingExtra;
   QTimer FSettle;
