@@ -25,11 +25,11 @@ constexpr int RowsBelowMemo = 51;
 // Where a popup without a panel goes: this far below the board image's bottom edge.
 constexpr int GapBelowBoard = 38;
 
-// The start that keeps [start, start + size) on [0, limit): one correction, so a window larger
-// than the screen ends at a negative coordinate.
-int KeptOnScreen(int start, int size, int limit) {
-  if (start < 0) return 0;
-  if (start + size > limit) return limit - size;
+// The start that keeps [start, start + size) on [low, high): one correction, so a window larger
+// than the work area starts before it.
+int KeptOnScreen(int start, int size, int low, int high) {
+  if (start < low) return low;
+  if (start + size > high) return high - size;
   return start;
 }
 
@@ -91,8 +91,10 @@ void TBoardHighlight::BuildPopup() {
     memo->Lines()->Assign(*panel->Lines());
     panel->SetPopupMemo(memo);
   }
-  popup->SetBounds(KeptOnScreen(popup->Left(), popup->Width(), Screen->Width()),
-                   KeptOnScreen(popup->Top(), popup->Height(), Screen->Height()), popup->Width(), popup->Height());
+  // On the monitor the circle is on, clear of the desktop's panels.
+  const TRect area = Screen->MonitorFromPoint(ClientToScreen({Width() / 2, Height() / 2})).WorkareaRect;
+  popup->SetBounds(KeptOnScreen(popup->Left(), popup->Width(), area.Left, area.Right),
+                   KeptOnScreen(popup->Top(), popup->Height(), area.Top, area.Bottom), popup->Width(), popup->Height());
   popup->Show();
   // A panel takes the focus on behalf of its first control; one without any leaves it to "Done".
   if (panel) panel->SetFocus();

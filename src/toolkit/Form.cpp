@@ -171,6 +171,11 @@ void TCustomForm::Show() {
   if (Visible() && Backend()) Backend()->Raise();
 }
 
+TCustomForm* TCustomForm::PopupParent() const {
+  TCustomForm* main = Application ? Application->MainForm() : nullptr;
+  return main == this ? nullptr : main;
+}
+
 void TCustomForm::Close() {
   bool canClose = true;
   if (OnCloseQuery) OnCloseQuery(this, canClose);

@@ -66,6 +66,9 @@ class TCustomForm : public TWinControl {
   // Makes the form visible and brings its window to the front, also when it is visible already.
   void Show();
   bool Active() const { return FActive; }
+  // The form whose window this one belongs to: the window system keeps it above that window and
+  // groups it with it. The main form, for every other form; none for the main form.
+  TCustomForm* PopupParent() const;
 
   // Activates the form's window (raised, and active if the window system allows it) and
   // focuses its ActiveControl, else its first control in tab order that can take the focus.

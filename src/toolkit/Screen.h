@@ -1,5 +1,5 @@
 #pragma once
-// The screen: its size and the list of existing forms.
+// The screen: its monitors and the list of existing forms.
 
 #include <vector>
 
@@ -9,10 +9,23 @@ namespace tk {
 
 class TCustomForm;
 
+// One monitor of the desktop, in desktop coordinates (a monitor left of or above the primary
+// one has negative coordinates). The work area leaves out the desktop's panels and docks.
+struct TMonitor {
+  TRect BoundsRect;
+  TRect WorkareaRect;
+  bool Primary = false;
+};
+
 class TScreen {
  public:
+  // The primary monitor's size.
   int Width() const;
   int Height() const;
+  int MonitorCount() const { return static_cast<int>(Monitors().size()); }
+  TMonitor Monitors(int index) const { return Monitors().at(static_cast<std::size_t>(index)); }
+  // The monitor that holds the point, else the one nearest to it.
+  TMonitor MonitorFromPoint(TPoint point) const;
   int FormCount() const { return static_cast<int>(FForms.size()); }
   TCustomForm* Forms(int index) const { return FForms.at(static_cast<std::size_t>(index)); }
   TCustomForm* ActiveForm() const { return FActiveForm; }
@@ -23,8 +36,11 @@ class TScreen {
   void SetActiveForm(TCustomForm* form) { FActiveForm = form; }
 
  private:
-  // The primary screen's size as the windowing system reports it (implemented on the Qt side).
-  static TPoint PrimaryScreenSize();
+  // Never empty; the primary monitor first.
+  std::vector<TMonitor> Monitors() const;
+  // The monitors as the windowing system reports them (implemented on the Qt side); may be
+  // empty when there is no screen at all.
+  static std::vector<TMonitor> SystemMonitors();
   std::vector<TCustomForm*> FForms;
   TCustomForm* FActiveForm = nullptr;
 };

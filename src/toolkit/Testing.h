@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "toolkit/Messages.h"
+#include "toolkit/Screen.h"
 #include "toolkit/Types.h"
 
 namespace tk {
@@ -33,8 +34,10 @@ void SetMessageBoxResponder(std::function<int(const TMessageBoxRequest&)> respon
 const std::vector<TMessageBoxRequest>& MessageBoxRequests();
 void ClearMessageBoxRequests();
 
-// Screen size that Screen reports; none returns to the real screen.
+// Screen size that Screen reports, as one monitor; none returns to the real screen.
 void SetScreenSize(std::optional<TPoint> size);
+// Monitors that Screen reports; none returns to the real ones.
+void SetMonitors(std::optional<std::vector<TMonitor>> monitors);
 
 // Runs the event loop (idle included) until the condition holds or the time is up; answers
 // whether the condition held.

@@ -263,6 +263,55 @@ TEST_F(HighlightPopup, APopupIsKeptOnTheScreenOnceAnAxis) {
   }
 }
 
+// The popup keeps to the work area of the monitor its circle is on, not to the primary monitor,
+// and clear of that monitor's panels; also on a monitor at negative coordinates (left of or
+// above the primary one).
+TEST_F(HighlightPopup, APopupIsKeptOnTheWorkAreaOfItsCirclesMonitor) {
+  struct TCase {
+    const char* What;
+    TPoint FormAt;
+    // The circle's monitor's work area, as its edges' distances from the popup's designed
+    // place, outwards (negative: the edge cuts into the popup).
+    int Left, Top, Right, Bottom;
+    // Where the popup goes, from its designed place.
+    int MovedX, MovedY;
+  };
+  const TCase cases[] = {
+      {"inside a monitor right of the primary one", {100, 100}, 500, 400, 600, 300, 0, 0},
+      {"over the right edge of its monitor", {100, 100}, 500, 400, -10, 300, -10, 0},
+      {"under a panel at the top of its monitor", {100, 100}, 500, -20, 600, 300, 0, 20},
+      {"over the left edge of a monitor left of the primary one", {-1500, 100}, -30, 400, 600, 300, 30, 0},
+      {"over the bottom edge of a monitor above the primary one", {100, -1200}, 500, 400, 600, -15, 0, -15},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.What);
+    Tour = std::make_unique<TTourForm>();
+    TRadioPanel* panel = Tour->AddPanel("TermPanel", Bounds(300, 50, 209, 89), 58, "");
+    TBoardHighlight* circle = Tour->AddCircle("IENHighlight", "&Termination", htSettings, panel);
+    Tour->Show();
+    Tour->Form->SetBounds(c.FormAt.X, c.FormAt.Y, Tour->Form->Width(), Tour->Form->Height());
+    tk::testing::ProcessPendingEvents();
+    // The popup's outer size, as a first popup of this panel on another form gets it.
+    constexpr int PopupWidth = 209, PopupHeight = 198;
+    const TPoint designed = Tour->Form->ClientToScreen({300, 50});
+    const TRect area = Rect(designed.X - c.Left, designed.Y - c.Top, designed.X + PopupWidth + c.Right,
+                            designed.Y + PopupHeight + c.Bottom);
+    const TRect whole = Rect(area.Left - 40, area.Top - 40, area.Right + 40, area.Bottom + 40);
+    // A small primary monitor at the origin, which holds neither the circle nor the popup.
+    const TRect primary = Bounds(0, 0, 100, 100);
+    tk::testing::SetMonitors(std::vector<TMonitor>{{primary, primary, true}, {whole, area, false}});
+    // From the menu: the pointer cannot reach a place off the test platform's only screen.
+    ItemOf(circle)->Click();
+    TPopupForm* popup = circle->Popup();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_EQ(popup->Width(), PopupWidth);
+    ASSERT_EQ(popup->Height(), PopupHeight);
+    EXPECT_EQ(popup->Left(), designed.X + c.MovedX);
+    EXPECT_EQ(popup->Top(), designed.Y + c.MovedY);
+    tk::testing::SetScreenSize(TPoint{1280, 1024});
+  }
+}
+
 TEST_F(HighlightPopup, HoveringOnAndOffClosesThePopupAndRestoresTheLook) {
   TBoardHighlight* circle = Tour->AddCircle("Spot", "&Spot");
   Tour->Show();

@@ -2,7 +2,7 @@
 // Implemented: the Qt application behind the toolkit's application object, the event loop that
 // ends with the main form, the idle signal (each time the loop is about to wait), feeding pointer
 // moves to the pointer router, the window icon, Qt's own command-line options, one clear line
-// and status 1 when no display can be opened.
+// and status 1 when no display can be opened; X (XWayland too) wherever it is reachable.
 // Missing: hints, the application-wide keyboard handling (Qt does it per window).
 #include "toolkit/Application.h"
 
@@ -19,6 +19,7 @@
 #include "toolkit/Form.h"
 #include "toolkit/PointerRouter.h"
 #include "toolkit/SafeCall.h"
+#include "toolkit/qt/PlatformChoice.h"
 #include "toolkit/qt/QtPointerHost.h"
 
 namespace tk {
@@ -76,7 +77,13 @@ class TQtStartMessages {
 
 std::unique_ptr<QApplication> StartQt(int& argc, char** argv) {
   TQtStartMessages messages;
-  return std::make_unique<QApplication>(argc, argv);
+  // Qt reads the platform from the environment while it starts; the programs we start later
+  // must not inherit our choice.
+  const std::string platform = PreferredPlatform(argc, argv, [](const char* name) { return std::getenv(name); });
+  if (!platform.empty()) qputenv("QT_QPA_PLATFORM", platform.c_str());
+  auto qt = std::make_unique<QApplication>(argc, argv);
+  if (!platform.empty()) qunsetenv("QT_QPA_PLATFORM");
+  return qt;
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 // Implemented: a form as a top-level window with an optional menu bar above a custom-painted
 // client area; outer-frame geometry, first-show placement and window state; close requests,
 // activation, focus moves and window-system resizes reported back to the form; Tab, Enter and
-// Escape handed to the form; border styles, stay-on-top; the menu bar mirroring the form's main
-// menu.
+// Escape handed to the form; border styles, stay-on-top; the main window as every other window's
+// transient parent; the menu bar mirroring the form's main menu.
 // Missing: MDI, docking, scaling of a form designed at another pixel density.
 #include <QApplication>
 #include <QCloseEvent>
@@ -11,12 +11,14 @@
 #include <QPointer>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
 #include <functional>
 #include <optional>
 
 #include "toolkit/Form.h"
 #include "toolkit/Menus.h"
 #include "toolkit/SafeCall.h"
+#include "toolkit/Screen.h"
 #include "toolkit/qt/Conversions.h"
 #include "toolkit/qt/MenuBarMirror.h"
 #include "toolkit/qt/PaintWidget.h"
@@ -29,6 +31,20 @@ namespace {
 bool CentresItself(TPosition position) {
   return position == poScreenCenter || position == poDesktopCenter || position == poMainFormCenter ||
          position == poOwnerFormCenter;
+}
+
+// A window that fitted the work area of its monitor before its frame grew around it is moved
+// back inside, as far as the area's left and top edges allow: the frame must not push a window
+// that was kept on the screen off it.
+TRect KeptInWorkArea(const TRect& unframed, const TRect& framed) {
+  const TPoint centre{(unframed.Left + unframed.Right) / 2, (unframed.Top + unframed.Bottom) / 2};
+  const TRect area = Screen->MonitorFromPoint(centre).WorkareaRect;
+  if (unframed.Left < area.Left || unframed.Top < area.Top || unframed.Right > area.Right ||
+      unframed.Bottom > area.Bottom)
+    return framed;
+  const int dx = std::min(std::max(0, framed.Right - area.Right), framed.Left - area.Left);
+  const int dy = std::min(std::max(0, framed.Bottom - area.Bottom), framed.Top - area.Top);
+  return OffsetRect(framed, -dx, -dy);
 }
 
 class TClientWidget : public TPaintWidget {
@@ -201,10 +217,17 @@ class TQtFormBackend : public TQtWidgetBackend, public TFormBackend {
   }
 
   void SetBorderStyle(TFormBorderStyle style) override {
+    // Qt tells an X window manager whose window a window is (WM_TRANSIENT_FOR) only for dialogs
+    // and tool windows: a window that belongs to the main window is a dialog with the buttons
+    // of an ordinary window.
+    const bool owned = FForm->PopupParent() != nullptr;
     Qt::WindowFlags flags = Qt::Window;
+    if (owned)
+      flags = Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
+              Qt::WindowCloseButtonHint;
     switch (style) {
       case bsNone:
-        flags |= Qt::FramelessWindowHint;
+        flags = (owned ? Qt::Dialog : Qt::Window) | Qt::FramelessWindowHint;
         break;
       case bsDialog:
         flags = Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
@@ -240,6 +263,8 @@ class TQtFormBackend : public TQtWidgetBackend, public TFormBackend {
   }
 
   void ShowWindow(TWindowState state) override {
+    // The main form may have come into being after this form's window.
+    SetBorderStyle(FForm->BorderStyle());
     if (!FShownOnce) {
       FShownOnce = true;
       TRect b = FForm->InitialBounds();
@@ -264,6 +289,7 @@ class TQtFormBackend : public TQtWidgetBackend, public TFormBackend {
         FWindow->move(place);
     }
     if (FFixedSize) FWindow->setFixedSize(FWindow->size());
+    BelongToPopupParent();
     switch (state) {
       case wsMaximized:
         FWindow->showMaximized();
@@ -302,8 +328,10 @@ class TQtFormBackend : public TQtWidgetBackend, public TFormBackend {
       // A form centred on the screen or another form stays centred as it grows.
       if (CentresItself(FForm->Position()) && !FPlacedBySystem)
         b = Bounds(b.Left - grownX / 2, b.Top - grownY / 2, b.Width(), b.Height());
+      const TRect unframed = b;
       b.Right += grownX;
       b.Bottom += grownY;
+      if (!FPlacedBySystem) b = KeptInWorkArea(unframed, b);
       SafeCall([&] { FForm->UpdateBoundsFromWindow(b); });
     }
     FPendingExtra = extra;
@@ -320,8 +348,22 @@ class TQtFormBackend : public TQtWidgetBackend, public TFormBackend {
   void ApplyFlags(Qt::WindowFlags flags) {
     if (flags == FWindow->windowFlags()) return;
     bool visible = FWindow->isVisible();
+    // New flags may give the widget a new native window, which has no transient parent yet.
     FWindow->setWindowFlags(flags);
-    if (visible) FWindow->show();
+    if (!visible) return;
+    BelongToPopupParent();
+    FWindow->show();
+  }
+
+  // A secondary window is the main window's transient: the window system keeps it above the
+  // main window (where "stay on top" means nothing too, as on Wayland) and groups it with it.
+  // Set before the window is mapped, when window managers read it.
+  void BelongToPopupParent() {
+    const TQtWidgetBackend* owner = QtBackendOf(FForm->PopupParent());
+    QWindow* parent = owner ? owner->Widget()->windowHandle() : nullptr;
+    if (!parent && !FWindow->windowHandle()) return;
+    FWindow->winId();
+    FWindow->windowHandle()->setTransientParent(parent);
   }
 
   TCustomForm* FForm;

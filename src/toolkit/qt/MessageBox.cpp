@@ -4,8 +4,11 @@
 #include <QMessageBox>
 #include <vector>
 
+#include "toolkit/Application.h"
 #include "toolkit/Dialogs.h"
+#include "toolkit/Form.h"
 #include "toolkit/Testing.h"
+#include "toolkit/qt/QtWidgetBackend.h"
 
 namespace tk {
 
@@ -66,7 +69,11 @@ int MessageBox(const std::string& text, const std::string& caption, unsigned fla
     return Responder().Answer(request);
   }
   std::vector<TButtonChoice> buttons = ButtonsFor(flags);
-  QMessageBox box(IconFor(flags), QString::fromStdString(caption), QString::fromStdString(text));
+  // Over the main window and kept above it, as its other secondary windows are.
+  const TCustomForm* main = Application ? Application->MainForm() : nullptr;
+  const TQtWidgetBackend* owner = main ? QtBackendOf(main) : nullptr;
+  QMessageBox box(IconFor(flags), QString::fromStdString(caption), QString::fromStdString(text), QMessageBox::NoButton,
+                  owner ? owner->Widget() : nullptr);
   for (const TButtonChoice& b : buttons) box.addButton(b.Button);
   std::size_t defaultIndex = (flags & 0xF00) >> 8;
   if (defaultIndex < buttons.size()) box.setDefaultButton(buttons[defaultIndex].Button);

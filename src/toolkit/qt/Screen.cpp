@@ -1,17 +1,21 @@
 // The windowing system's side of TScreen.
-// Implemented: the primary screen's size (1024 x 768 while there is no screen at all).
-// Missing: multi-monitor work areas.
+// Implemented: the monitors with their work areas, the primary one marked.
+// Missing: notice of monitors that come and go (the list is read each time it is asked for).
 #include "toolkit/Screen.h"
 
 #include <QGuiApplication>
 #include <QScreen>
 
+#include "toolkit/qt/Conversions.h"
+
 namespace tk {
 
-TPoint TScreen::PrimaryScreenSize() {
-  const QScreen* screen = QGuiApplication::primaryScreen();
-  if (!screen) return {1024, 768};
-  return {screen->size().width(), screen->size().height()};
+std::vector<TMonitor> TScreen::SystemMonitors() {
+  std::vector<TMonitor> monitors;
+  const QScreen* primary = QGuiApplication::primaryScreen();
+  for (const QScreen* screen : QGuiApplication::screens())
+    monitors.push_back({ToTRect(screen->geometry()), ToTRect(screen->availableGeometry()), screen == primary});
+  return monitors;
 }
 
 }  // namespace tk

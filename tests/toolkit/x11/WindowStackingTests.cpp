@@ -8,6 +8,13 @@
 #include <string>
 #include <vector>
 
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+#include <QWindow>
+
+#include "toolkit/Application.h"
+#include "toolkit/Dialogs.h"
 #include "toolkit/Form.h"
 #include "toolkit/Testing.h"
 #include "toolkit/qt/QtWidgetBackend.h"
@@ -16,20 +23,32 @@ using namespace tk;
 
 namespace {
 
-// The client windows bottom to top, as the window manager lists them on the root window.
-std::vector<unsigned long> StackingOrder() {
-  std::vector<unsigned long> order;
-  const std::unique_ptr<FILE, int (*)(FILE*)> xprop(popen("xprop -root _NET_CLIENT_LIST_STACKING", "r"), pclose);
-  if (!xprop) return order;
+// The windows that a window property of the root window (none: of the window) lists.
+std::vector<unsigned long> WindowsIn(const std::string& property, unsigned long window = 0) {
+  std::vector<unsigned long> windows;
+  const std::string command =
+      "xprop " + (window ? "-id " + std::to_string(window) : std::string("-root")) + " " + property;
+  const std::unique_ptr<FILE, int (*)(FILE*)> xprop(popen(command.c_str(), "r"), pclose);
+  if (!xprop) return windows;
   std::string text;
   char chunk[256];
   while (std::fgets(chunk, sizeof chunk, xprop.get())) text += chunk;
   for (std::size_t at = text.find("0x"); at != std::string::npos; at = text.find("0x", at + 2))
-    order.push_back(std::stoul(text.substr(at), nullptr, 16));
-  return order;
+    windows.push_back(std::stoul(text.substr(at), nullptr, 16));
+  return windows;
 }
 
-unsigned long WindowOf(TCustomForm& form) { return QtBackendOf(&form)->Widget()->winId(); }
+// The client windows bottom to top, as the window manager lists them on the root window.
+std::vector<unsigned long> StackingOrder() { return WindowsIn("_NET_CLIENT_LIST_STACKING"); }
+
+// The window that a window is a transient of (WM_TRANSIENT_FOR), or 0.
+unsigned long TransientFor(unsigned long window) {
+  const std::vector<unsigned long> windows = WindowsIn("WM_TRANSIENT_FOR", window);
+  return windows.empty() ? 0 : windows.front();
+}
+
+// The X window as it is now: a change of window type gives the window a new one.
+unsigned long WindowOf(TCustomForm& form) { return QtBackendOf(&form)->Widget()->windowHandle()->winId(); }
 
 bool Above(TCustomForm& upper, TCustomForm& lower) {
   const std::vector<unsigned long> order = StackingOrder();
@@ -52,6 +71,42 @@ TEST(WindowStacking, ShowBringsAVisibleFormToTheFrontAndVisibleLeavesItWhereItIs
   EXPECT_TRUE(Above(front, back)) << "Visible on a visible form must not raise it";
   back.Show();
   EXPECT_TRUE(tk::testing::RunUntil([&] { return Above(back, front); }, 5000));
+}
+
+// Every other window belongs to the main form's window, whose transient it is: window managers
+// keep it above the main window and group it with it, also after its flags gave it a new
+// native window. A message box belongs to the main window too.
+TEST(WindowStacking, SecondaryWindowsAreTransientsOfTheMainForm) {
+  TForm* main = nullptr;
+  Application->CreateForm(main);
+  ASSERT_EQ(Application->MainForm(), main);
+  main->SetBounds(50, 50, 500, 400);
+  main->Show();
+  ASSERT_TRUE(tk::testing::RunUntil([&] { return tk::testing::IsExposed(main); }, 5000));
+  TForm second(nullptr);
+  second.SetBounds(100, 100, 200, 150);
+  second.Show();
+  const auto belongsToMain = [&] { return TransientFor(WindowOf(second)) == WindowOf(*main); };
+  EXPECT_TRUE(tk::testing::RunUntil(belongsToMain, 5000)) << "transient for " << TransientFor(WindowOf(second));
+  EXPECT_EQ(TransientFor(WindowOf(*main)), 0u);
+
+  second.SetBorderStyle(bsSizeToolWin);
+  second.SetFormStyle(fsStayOnTop);
+  EXPECT_TRUE(tk::testing::RunUntil(belongsToMain, 5000)) << "transient for " << TransientFor(WindowOf(second));
+
+  // Read from inside the box's own loop, which closing the box ends.
+  unsigned long boxOwner = 0;
+  QTimer::singleShot(0, [&] {
+    for (QWidget* box : QApplication::topLevelWidgets()) {
+      if (!qobject_cast<QMessageBox*>(box)) continue;
+      tk::testing::RunUntil([&] { return TransientFor(box->winId()) != 0; }, 5000);
+      boxOwner = TransientFor(box->winId());
+      box->close();
+    }
+  });
+  MessageBox("Text", "Caption", MB_OK);
+  EXPECT_EQ(boxOwner, WindowOf(*main));
+  delete main;
 }
 
 }  // namespace
