@@ -155,6 +155,8 @@ TPoint TCustomForm::ClientOrigin() const {
 
 void TCustomForm::SetVisible(bool v) {
   if (v == Visible()) return;
+  // The window this one belongs to must exist for the window system to link the two.
+  if (TCustomForm* parent = v ? PopupParent() : nullptr) parent->HandleNeeded();
   TWinControl::SetVisible(v);
   if (v)
     DoShow();

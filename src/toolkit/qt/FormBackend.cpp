@@ -360,9 +360,14 @@ class TQtFormBackend : public TQtWidgetBackend, public TFormBackend {
   // Set before the window is mapped, when window managers read it.
   void BelongToPopupParent() {
     const TQtWidgetBackend* owner = QtBackendOf(FForm->PopupParent());
-    QWindow* parent = owner ? owner->Widget()->windowHandle() : nullptr;
-    if (!parent && !FWindow->windowHandle()) return;
+    if (!owner && !FWindow->windowHandle()) return;
+    // Both native windows must exist for the link; the main window's may not have been shown.
     FWindow->winId();
+    QWindow* parent = nullptr;
+    if (owner) {
+      owner->Widget()->winId();
+      parent = owner->Widget()->windowHandle();
+    }
     FWindow->windowHandle()->setTransientParent(parent);
   }
 

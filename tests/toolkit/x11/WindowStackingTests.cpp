@@ -81,11 +81,12 @@ TEST(WindowStacking, SecondaryWindowsAreTransientsOfTheMainForm) {
   Application->CreateForm(main);
   ASSERT_EQ(Application->MainForm(), main);
   main->SetBounds(50, 50, 500, 400);
-  main->Show();
-  ASSERT_TRUE(tk::testing::RunUntil([&] { return tk::testing::IsExposed(main); }, 5000));
+  // Shown before the main form has ever been.
   TForm second(nullptr);
   second.SetBounds(100, 100, 200, 150);
   second.Show();
+  main->Show();
+  ASSERT_TRUE(tk::testing::RunUntil([&] { return tk::testing::IsExposed(main); }, 5000));
   const auto belongsToMain = [&] { return TransientFor(WindowOf(second)) == WindowOf(*main); };
   EXPECT_TRUE(tk::testing::RunUntil(belongsToMain, 5000)) << "transient for " << TransientFor(WindowOf(second));
   EXPECT_EQ(TransientFor(WindowOf(*main)), 0u);
