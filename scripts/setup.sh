@@ -10,8 +10,14 @@ packages=(
   libgtest-dev googletest
   xvfb xauth openbox xdotool x11-utils imagemagick libjpeg-turbo-progs gawk
   xclip  # the calibration demonstration's end-to-end test reads texts that it copies
+  x11-xserver-utils  # xrandr: the two-monitor end-to-end test splits the virtual screen in two
+  # The Wayland end-to-end tests (scripts/wayland-session.sh): mutter with Xwayland as in a
+  # GNOME Wayland session, run on its own D-Bus session bus (dbus-run-session), and weston with
+  # its screenshooter for Qt's own Wayland platform; ps finds the session's processes.
+  mutter xwayland dbus-daemon weston qt6-wayland procps
   fonts-dejavu-core fonts-liberation
   python3 libx11-6  # bench/startup/measure-startup.sh reads the screen through libX11 from Python
+  # (python3 also finds the photograph in a screenshot in the Wayland end-to-end test)
   # The Debian package and the installed desktop files: built by CPack with dpkg-shlibdeps (which
   # needs file), checked with lintian and the desktop-entry and AppStream validators.
   dpkg-dev file lintian desktop-file-utils appstream

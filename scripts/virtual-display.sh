@@ -3,10 +3,17 @@
 #   virtual-display.sh <command> [args...]
 # DISPLAY is set for the command; the display and the window manager end with it. Whatever the
 # script makes goes with them, also when something fails or a signal ends the run.
+# VIRTUAL_DISPLAY_SIZE=<width>x<height> chooses the screen's size (1280x1024 when unset), e.g.
+# twice as wide for a test that splits the screen into two monitors.
 set -euo pipefail
 source "$(dirname "$0")/display-checks.sh"
 if [ $# -eq 0 ]; then
   echo "usage: virtual-display.sh <command> [args...]" >&2
+  exit 2
+fi
+size=${VIRTUAL_DISPLAY_SIZE:-1280x1024}
+if ! [[ $size =~ ^[1-9][0-9]*x[1-9][0-9]*$ ]]; then
+  echo "virtual-display: VIRTUAL_DISPLAY_SIZE must be <width>x<height>, not \"$size\"" >&2
   exit 2
 fi
 
@@ -40,7 +47,7 @@ await() {
 # -noreset: otherwise the server resets whenever its last client disconnects, and refuses a
 # client that connects meanwhile; the readiness checks below connect and disconnect while the
 # window manager is connecting.
-Xvfb -displayfd 3 -noreset -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+Xvfb -displayfd 3 -noreset -screen 0 "${size}x24" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
 xvfb=$!
 display_known() { [ -s "$work/display" ]; }
 if ! await "$xvfb" 15 display_known; then

@@ -156,16 +156,27 @@ window_manager_report() {
   fi
 }
 
-# Waits until the main window is maximised with its frame over the whole screen.
+# The root window's size, as <width>x<height>.
+screen_size() { xwininfo -root | awk '/^ *Width:/{w=$NF} /^ *Height:/{h=$NF} END{print w "x" h}'; }
+
+# frame_inside <width>x<height>+<x>+<y>: the frame read last lies wholly inside that rectangle.
+frame_inside() {
+  local w h x y
+  IFS='x+' read -r w h x y <<<"$1"
+  [ "$FRAME_X" -ge "$x" ] && [ "$FRAME_Y" -ge "$y" ] &&
+    [ $((FRAME_X + FRAME_W)) -le $((x + w)) ] && [ $((FRAME_Y + FRAME_H)) -le $((y + h)) ]
+}
+
+# wait_for_maximised_frame [<width>x<height>+<x>+<y>]: waits until the main window is maximised
+# with its frame over that rectangle, by default the whole screen.
 wait_for_maximised_frame() {
-  local screen
-  screen=$(xwininfo -root | awk '/^ *Width:/{w=$NF} /^ *Height:/{h=$NF} END{print w "x" h}')
-  maximised_over_screen() {
+  local area=${1:-$(screen_size)+0+0}
+  maximised_over_area() {
     is_maximised "$MAIN_WINDOW" && read_frame_geometry "$MAIN_WINDOW" &&
-      [ "${FRAME_W}x${FRAME_H}+${FRAME_X}+${FRAME_Y}" = "$screen+0+0" ]
+      [ "${FRAME_W}x${FRAME_H}+${FRAME_X}+${FRAME_Y}" = "$area" ]
   }
-  wait_until 10 maximised_over_screen ||
-    fail "the main window did not settle maximised over the screen $screen: state [$(window_states "$MAIN_WINDOW")], window $(xwininfo -id "$MAIN_WINDOW" | awk '/-geometry/{print $2}'), $(xprop -id "$MAIN_WINDOW" _NET_FRAME_EXTENTS), last frame read ${FRAME_W:-?}x${FRAME_H:-?}+${FRAME_X:-?}+${FRAME_Y:-?}; $(window_manager_report "$MAIN_WINDOW")"
+  wait_until 10 maximised_over_area ||
+    fail "the main window did not settle maximised over $area: state [$(window_states "$MAIN_WINDOW")], window $(xwininfo -id "$MAIN_WINDOW" | awk '/-geometry/{print $2}'), $(xprop -id "$MAIN_WINDOW" _NET_FRAME_EXTENTS), last frame read ${FRAME_W:-?}x${FRAME_H:-?}+${FRAME_X:-?}+${FRAME_Y:-?}; $(window_manager_report "$MAIN_WINDOW")"
 }
 
 PHOTO="$SOURCE_DIR/assets/board/board.jpg"
@@ -184,26 +195,44 @@ decode_photo() {
     fail "$PHOTO does not decode to ${PHOTO_W}x${PHOTO_H}"
 }
 
+# menu_bar_height <image> <x> <y>: sets MENU_H to the height of the menu bar that starts at
+# (x, y) in the image: the rows down to the first white one, where the client area starts. On
+# failure sets MISMATCH.
+menu_bar_height() {
+  local column
+  column=$(convert "$1" -crop "1x80+$2+$3" +repage -depth 8 txt:- | awk 'NR > 1 {print $3}')
+  MENU_H=$(awk '$1 == "#FFFFFF" {print NR - 1; exit}' <<<"$column")
+  if [ -z "$MENU_H" ]; then
+    MISMATCH="no white client area within 80 px below the top of the window at x=$2"
+    return 1
+  fi
+  if [ "$MENU_H" -lt 10 ]; then
+    MISMATCH="no menu bar above the white client area at x=$2 (column from the window top: $(head -n3 <<<"$column" | tr '\n' ' '))"
+    return 1
+  fi
+}
+
 # The menu bar lies inside the window's own X window, above the client area, which Qt draws
 # without an X window of its own. The client area starts at the first white row below the
 # menu bar; the column is taken at the window's right end, where no menu title lies.
 find_client_area() {
-  local column x
-  x=$((INNER_X + INNER_W - 3))
-  column=$(convert "$1" -crop "1x80+$x+$INNER_Y" +repage -depth 8 txt:- | awk 'NR > 1 {print $3}')
-  MENU_H=$(awk '$1 == "#FFFFFF" {print NR - 1; exit}' <<<"$column")
-  if [ -z "$MENU_H" ]; then
-    MISMATCH="no white client area within 80 px below the top of the window at x=$x"
-    return 1
-  fi
-  if [ "$MENU_H" -lt 10 ]; then
-    MISMATCH="no menu bar above the white client area at x=$x (column from the window top: $(head -n3 <<<"$column" | tr '\n' ' '))"
-    return 1
-  fi
+  menu_bar_height "$1" $((INNER_X + INNER_W - 3)) "$INNER_Y" || return 1
   CLIENT_X=$INNER_X
   CLIENT_Y=$((INNER_Y + MENU_H))
   CLIENT_W=$INNER_W
   CLIENT_H=$((INNER_H - MENU_H))
+}
+
+# read_menu_bar_height <window>: sets MENU_H from a picture of the window's own contents, which
+# needs no picture of the whole screen (a rootless X server, as under Wayland, has none). Sets
+# INNER_X/Y/W/H too.
+read_menu_bar_height() {
+  read_inner_geometry "$1" || return 1
+  import -window "$1" -depth 8 "ppm:$WORK/window.ppm" 2>/dev/null || {
+    MISMATCH="no picture of window $1 could be taken"
+    return 1
+  }
+  menu_bar_height "$WORK/window.ppm" $((INNER_W - 3)) 0
 }
 
 # Compares the screen region where the photograph belongs with the decoded photograph, outside
@@ -392,4 +421,57 @@ find_header_text() {
   HEADER_X=$((CLIENT_X + ${HEADER_X#+} - 1))
   HEADER_Y=$((CLIENT_Y + ${HEADER_Y#+} - 1))
   [ "$HEADER_W" -gt 1 ] && [ "$HEADER_H" -gt 1 ]
+}
+
+# popup_place_beside_photograph <x> <y>: sets PLACE_X/Y to the screen position where the frame of a
+# popup designed at (x, y) from the photograph's top left corner belongs: the photograph is
+# centred on the main window's outer size below the menu bar, so the place follows the main
+# window wherever it is and whatever the window manager's title bar measures.
+popup_place_beside_photograph() {
+  read_frame_geometry "$MAIN_WINDOW" || fail "the main window's frame could not be read"
+  local frame_w=$FRAME_W frame_h=$FRAME_H
+  wait_until 5 read_menu_bar_height "$MAIN_WINDOW" || fail "the main window's menu bar was not found: $MISMATCH"
+  PLACE_X=$((INNER_X + (frame_w - PHOTO_W) / 2 + $1))
+  PLACE_Y=$((INNER_Y + MENU_H + (frame_h - PHOTO_H) / 2 + $2))
+}
+
+# Checks whose failure leaves the rest of a test meaningful report at once and fail the test at
+# its end, so that one run shows every one of them.
+FAILED_CHECKS=0
+check_failed() {
+  echo "FAIL: $*" >&2
+  FAILED_CHECKS=$((FAILED_CHECKS + 1))
+}
+
+# Ends the test as failed when a check failed; to be called before it reports success.
+finish_checks() {
+  [ "$FAILED_CHECKS" -eq 0 ] || fail "$FAILED_CHECKS check(s) failed, see above"
+}
+
+# describe_window <id>: the window's id in hex, its caption and its map state.
+describe_window() {
+  local state name
+  state=$(xwininfo -id "$1" 2>/dev/null | awk '/Map State:/{print $NF}')
+  name=$(xdotool getwindowname "$1" 2>/dev/null || true)
+  printf '0x%x (caption "%s", %s)' "$1" "$name" "${state:-no such window}"
+}
+
+# check_transient_for_main <window> <what>: the window names the main window as the one it
+# belongs to, so that the window manager keeps it with the main window (above it, on its
+# monitor and desktop).
+check_transient_for_main() {
+  local value
+  value=$(xprop -id "$1" WM_TRANSIENT_FOR 2>/dev/null | awk '/window id/{print $NF}')
+  if [ -z "$value" ]; then
+    check_failed "$2 has no WM_TRANSIENT_FOR; expected the main window $(describe_window "$MAIN_WINDOW")"
+  elif [ $((value)) -ne "$MAIN_WINDOW" ]; then
+    check_failed "$2's WM_TRANSIENT_FOR is $(describe_window $((value))), not the main window $(describe_window "$MAIN_WINDOW")"
+  fi
+}
+
+# check_popup_place <what> <x> <y>: the popup's frame, read last, is within 3 pixels of (x, y).
+check_popup_place() {
+  local dx=$((FRAME_X - $2)) dy=$((FRAME_Y - $3))
+  [ "${dx#-}" -le 3 ] && [ "${dy#-}" -le 3 ] ||
+    check_failed "$1's frame ${FRAME_W}x${FRAME_H}+${FRAME_X}+${FRAME_Y} is not at its place ($2,$3) beside its circle, ${dx},${dy} off"
 }
