@@ -73,8 +73,9 @@ class TFormWindow : public QWidget {
     if (bar) bar->setParent(this), bar->show();
     LayoutChildren();
   }
-  // Called when the window manager moved, resized or changed the state of the window.
+  // Called when the window manager moved or resized the window, and when it changed its state.
   std::function<void()> OnFrameChanged;
+  std::function<void()> OnStateChanged;
   int MenuBarHeight() const {
     if (!FMenuBar) return 0;
     int h = FMenuBar->heightForWidth(width());
@@ -127,7 +128,7 @@ class TFormWindow : public QWidget {
     }
     if (e->type() == QEvent::WindowStateChange) FForm->UpdateWindowStateFromWindow(CurrentState());
     QWidget::changeEvent(e);
-    if (e->type() == QEvent::WindowStateChange) FrameChanged();
+    if (e->type() == QEvent::WindowStateChange && OnStateChanged) OnStateChanged();
   }
 
  private:
@@ -163,6 +164,13 @@ class TQtFormBackend : public TQtWidgetBackend, public TFormBackend {
     SetMenu(form->Menu());
     SetSizeLimits(*form->Constraints());
     FWindow->OnFrameChanged = [this] { ApplyPendingBounds(); };
+    // A window manager may report a state for a moment on its way to another: mutter, mapping
+    // a window shown maximised, at times reports it normal for a few milliseconds. Bounds applied
+    // in that moment would restore the window for good, so a new state must hold first.
+    FStateSettle.setSingleShot(true);
+    FStateSettle.setInterval(150);
+    FWindow->OnStateChanged = [this] { FStateSettle.start(); };
+    QObject::connect(&FStateSettle, &QTimer::timeout, [this] { ApplyPendingBounds(); });
     FSettle.setInterval(20);
     QObject::connect(&FSettle, &QTimer::timeout, [this] { SettleTick(); });
     // The form keeps its focused control current whichever way the focus moved.
@@ -313,7 +321,9 @@ class TQtFormBackend : public TQtWidgetBackend, public TFormBackend {
   // (whose frame is thinner). So once the window is in its normal state the extents are watched
   // for a short while, and the outer bounds applied again with each new value.
   void ApplyPendingBounds() {
-    if (!FPendingBounds || !FWindow->isVisible() || FWindow->windowState() != Qt::WindowNoState) return;
+    if (!FPendingBounds || !FWindow->isVisible() || FWindow->windowState() != Qt::WindowNoState ||
+        FStateSettle.isActive())
+      return;
     QSize extra = FWindow->frameGeometry().size() - FWindow->geometry().size();
     if (extra.isNull()) return;
     if (!FSettle.isActive()) {
@@ -377,6 +387,7 @@ class TQtFormBackend : public TQtWidgetBackend, public TFormBackend {
   std::optional<TRect> FPendingBounds;
   QSize FPendingExtra;
   QTimer FSettle;
+  QTimer FStateSettle;
   int FSettleTicks = 0;
   bool FShownOnce = false;
   bool FPlacedBySystem = false;
