@@ -27,4 +27,9 @@ void SetElevationProbe(std::optional<ElevationProbe> probe);
 using SleepHandler = std::function<void(unsigned milliseconds)>;
 void SetSleep(std::optional<SleepHandler> handler);
 
+// Where the copy's temporary names come from in place of the random source, so a test can put
+// something in the way of the name it will pick.
+using CopyNameSource = std::function<unsigned()>;
+void SetCopyNameSource(std::optional<CopyNameSource> source);
+
 }  // namespace tk::testing

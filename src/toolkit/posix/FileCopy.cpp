@@ -2,21 +2,25 @@
 //   written to a fresh file of its own in the destination's folder (held open while copying)
 //   and renamed over the destination once complete, so nothing already at the destination (a
 //   link of either kind, a FIFO, another user's file) is ever opened or written through. A
-//   source that is not a regular file is refused without waiting on it. The copy is made to
-//   be started: mode 0700 whatever the source's bits, never set-id, never open to others.
+//   source that is not a regular file is refused without waiting on it; the fresh file's name
+//   has a random part (a test seam can choose it). The copy is made to be started: mode 0700
+//   whatever the source's bits, never set-id, never open to others.
 //   CopyTrustedFile, for a file that will run with administrator rights, reads the source only
 //   through the descriptor of a path that passed the trusted walk.
 // Missing: owners, times and extended attributes are not copied; a file system without
 //   RENAME_NOREPLACE cannot make a copy that must not overwrite (failIfExists).
 #include "toolkit/SystemServices.h"
+#include "toolkit/SystemServicesTesting.h"
 
 #include "toolkit/posix/FileDescriptor.h"
 #include "toolkit/posix/TrustedPath.h"
 
 #include <cerrno>
 #include <cstdio>
+#include <optional>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <fcntl.h>
@@ -30,6 +34,8 @@ namespace {
 using posix::FileDescriptor;
 
 constexpr mode_t CopyMode = 0700;
+
+std::optional<testing::CopyNameSource> copyNameSourceOverride;
 
 // The destination's folder and its own name; an empty name when the path names no file.
 struct Destination {
@@ -76,9 +82,12 @@ bool IsSameFile(int folder, const std::string& name, const struct stat& other) {
 // stops halfway can never be started.
 FileDescriptor CreateFreshFile(int folder, const std::string& name, std::string& freshName) {
   std::random_device randomSource;
+  const auto nextNumber = [&randomSource]() -> unsigned {
+    return copyNameSourceOverride ? (*copyNameSourceOverride)() : static_cast<unsigned>(randomSource());
+  };
   for (int attempt = 0; attempt < 16; ++attempt) {
     char suffix[16];
-    std::snprintf(suffix, sizeof suffix, ".%08x", static_cast<unsigned>(randomSource()));
+    std::snprintf(suffix, sizeof suffix, ".%08x", nextNumber());
     freshName = "." + name + suffix;
     FileDescriptor file(openat(folder, freshName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
     if (file.IsOpen() || errno != EEXIST) return file;
@@ -146,5 +155,11 @@ bool CopyFileA(const char* existingFile, const char* newFile, bool failIfExists)
 bool CopyTrustedFile(const char* existingFile, const char* newFile, bool failIfExists) noexcept {
   return CopyWith(OpenTrustedRegularSource, existingFile, newFile, failIfExists);
 }
+
+namespace testing {
+
+void SetCopyNameSource(std::optional<CopyNameSource> source) { copyNameSourceOverride = std::move(source); }
+
+}  // namespace testing
 
 }  // namespace tk

@@ -94,6 +94,21 @@ TEST_F(CopyFile, LinkAtTheDestinationIsReplacedAndItsTargetLeftAlone) {
   EXPECT_EQ(ModeOf(victim), 0644u);
 }
 
+// The link is what stands at the destination, not the source it leads to: it is replaced by a
+// copy, and the source stays as it was.
+TEST_F(CopyFile, LinkToTheSourceAtTheDestinationIsReplacedByACopy) {
+  WriteFile(Source, "build", 0755);
+  fs::create_symlink(Source, Destination);
+
+  ASSERT_TRUE(tk::CopyFileA(Source.c_str(), Destination.c_str(), false));
+
+  EXPECT_FALSE(IsSymbolicLink(Destination));
+  EXPECT_EQ(ReadFile(Destination), "build");
+  EXPECT_EQ(ModeOf(Destination), 0700u);
+  EXPECT_EQ(ReadFile(Source), "build");
+  EXPECT_EQ(ModeOf(Source), 0755u);
+}
+
 TEST_F(CopyFile, CopyOntoItselfFailsWithoutLosingTheContent) {
   WriteFile(Source, "precious", 0755);
   fs::create_hard_link(Source, Destination);

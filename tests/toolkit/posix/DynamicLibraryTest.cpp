@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 namespace {
@@ -43,6 +44,15 @@ TEST(LoadLibrary, LoadsTheNamedFileUnderItsPlatformNameAndFindsExactNames) {
   EXPECT_EQ(tk::GetProcAddress(library, "probeanswer"), nullptr) << "names are exact, case included";
   EXPECT_EQ(tk::GetProcAddress(library, "ProbeAnswe"), nullptr);
   EXPECT_EQ(tk::GetProcAddress(library, nullptr), nullptr);
+}
+
+// A library that needs a function nobody provides is refused when loaded, not taken and left to
+// end the program at its first call.
+TEST(LoadLibrary, RefusesALibraryWithAFunctionNothingProvides) {
+  const std::string probe = UNRESOLVED_PROBE_FOLDER "/libUnresolvedProbe.so";
+  ASSERT_TRUE(std::filesystem::is_regular_file(probe)) << probe << " was not built";
+
+  EXPECT_EQ(tk::LoadLibraryA(probe), nullptr);
 }
 
 // A library that anyone could drop into the folder the program was started from is never loaded.

@@ -1,8 +1,9 @@
-// CopyFileA against what may already stand at either end of the copy: a FIFO, a hard link to
-// somebody's file, a folder.
+// CopyFileA against what may already stand at either end of the copy, or at the name it is
+// written under first: a FIFO, a hard or symbolic link to somebody's file, a folder.
 #include "TestSupport.h"
 
 #include "toolkit/SystemServices.h"
+#include "toolkit/SystemServicesTesting.h"
 
 #include <gtest/gtest.h>
 
@@ -42,6 +43,7 @@ class CopyFileHardening : public ::testing::Test {
   }
 
   ScratchFolder Scratch;
+  SeamGuard Seams;
   std::string Source = Scratch / "source";
   std::string Destination = Scratch / "destination";
 };
@@ -98,6 +100,47 @@ TEST_F(CopyFileHardening, NoPartialFileIsLeftBehind) {
   const std::string fresh = Scratch / "fresh";
   EXPECT_TRUE(tk::CopyFileA(Source.c_str(), fresh.c_str(), true));
   EXPECT_EQ(Entries(), (std::set<std::string>{"source", "destination", "fresh"}));
+}
+
+// Whoever guesses the name the copy is first written under may put something there beforehand:
+// the copy neither writes through it nor takes it over, but moves on to a name nobody holds.
+TEST_F(CopyFileHardening, NamesSomebodyHoldsAreNeitherWrittenThroughNorTakenOver) {
+  WriteFile(Source, "copy", 0755);
+  const std::string victim = Scratch / "victim";
+  WriteFile(victim, "left alone", 0644);
+  const std::string plantedLink = Scratch / ".destination.00000001";
+  const std::string plantedFile = Scratch / ".destination.00000002";
+  fs::create_symlink(victim, plantedLink);
+  WriteFile(plantedFile, "somebody's", 0644);
+  unsigned next = 1;
+  tk::testing::SetCopyNameSource([&next] { return next++; });
+
+  ASSERT_TRUE(tk::CopyFileA(Source.c_str(), Destination.c_str(), false));
+
+  EXPECT_EQ(ReadFile(Destination), "copy");
+  EXPECT_EQ(ModeOf(Destination), 0700u);
+  EXPECT_EQ(ReadFile(victim), "left alone");
+  EXPECT_EQ(ModeOf(victim), 0644u);
+  EXPECT_TRUE(IsSymbolicLink(plantedLink));
+  EXPECT_EQ(ReadFile(plantedFile), "somebody's");
+  EXPECT_EQ(ModeOf(plantedFile), 0644u);
+  EXPECT_EQ(Entries(), (std::set<std::string>{"source", "destination", "victim", ".destination.00000001",
+                                              ".destination.00000002"}));
+}
+
+TEST_F(CopyFileHardening, CopyFailsAndWritesNothingWhenEveryNameItTriesIsTaken) {
+  WriteFile(Source, "copy", 0755);
+  WriteFile(Destination, "earlier copy", 0700);
+  const std::string planted = Scratch / ".destination.0000abcd";
+  WriteFile(planted, "somebody's", 0644);
+  tk::testing::SetCopyNameSource([] { return 0xabcdu; });
+
+  EXPECT_FALSE(tk::CopyFileA(Source.c_str(), Destination.c_str(), false));
+
+  EXPECT_EQ(ReadFile(Destination), "earlier copy");
+  EXPECT_EQ(ReadFile(planted), "somebody's");
+  EXPECT_EQ(ModeOf(planted), 0644u);
+  EXPECT_EQ(Entries(), (std::set<std::string>{"source", "destination", ".destination.0000abcd"}));
 }
 
 }  // namespace

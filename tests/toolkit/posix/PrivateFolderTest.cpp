@@ -139,8 +139,9 @@ TEST_P(PrivateFolderRepair, OwnFolderWithAnotherModeIsSetBackTo0700) {
   EXPECT_EQ(ReadFile(OwnFolder + "/Protocol.exe"), "earlier copy");
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, PrivateFolderRepair, ::testing::Values(0500u, 0000u, 0300u, 0750u, 0755u),
-                         [](const auto& info) {
+// Set-group-id (a folder made under a set-group-id TMPDIR inherits it) and sticky bits go too.
+INSTANTIATE_TEST_SUITE_P(Modes, PrivateFolderRepair,
+                         ::testing::Values(0500u, 0000u, 0300u, 0750u, 0755u, 02700u, 01700u), [](const auto& info) {
                            char name[16];
                            std::snprintf(name, sizeof name, "Mode%04o", info.param);
                            return std::string(name);

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include <pthread.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -113,6 +115,32 @@ TEST_F(ShellExecute, WithoutFolderTheProgramStartsInTheCurrentOne) {
   EXPECT_EQ(record->folder, Folder);
 }
 
+// Signals the caller holds back (as a thread waiting for them with sigwait does) must reach the
+// program: it could not be stopped with SIGTERM otherwise.
+TEST_F(ShellExecute, ProgramStartsWithNoSignalBlocked) {
+  WriteFile(Program,
+            "#!/bin/sh\n"
+            "printf 'marker=%s\\n' \"$(sed -n 's/^SigBlk:[[:space:]]*//p' /proc/$$/status)\" > '" +
+                Record + ".part' && mv '" + Record + ".part' '" + Record + "'\n",
+            0755);
+  sigset_t blocked;
+  sigemptyset(&blocked);
+  sigaddset(&blocked, SIGTERM);
+  sigaddset(&blocked, SIGUSR1);
+  sigset_t previous;
+  ASSERT_EQ(pthread_sigmask(SIG_BLOCK, &blocked, &previous), 0);
+  const std::intptr_t result = Start("open");
+  pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+
+  EXPECT_GT(result, 32);
+  const auto record = WaitForRecord(Record);
+  ASSERT_TRUE(record);
+  ASSERT_FALSE(record->marker.empty()) << "no signal mask was read";
+  const unsigned long long mask = std::stoull(record->marker, nullptr, 16);
+  EXPECT_EQ(mask & (1ull << (SIGTERM - 1)), 0u) << "SIGTERM stays blocked: " << record->marker;
+  EXPECT_EQ(mask & (1ull << (SIGUSR1 - 1)), 0u) << "SIGUSR1 stays blocked: " << record->marker;
+}
+
 TEST_F(ShellExecute, ReturnsAtOnceAndLeavesNoChildBehind) {
   Gate gate(Scratch / "gate");
   WriteFakeProgram(Program, "held", Record, gate.Path());
@@ -140,6 +168,7 @@ class ShellExecuteFailure : public ShellExecute, public ::testing::WithParamInte
 TEST_P(ShellExecuteFailure, ReportsTheErrorAndStartsNothing) {
   const FailureCase& c = GetParam();
   WriteFile(Scratch / "data", "#!/bin/sh\ntouch '" + Record + "'\n", 0644);
+  WriteFile(Scratch / "unknown format", std::string("\x01\x02\x03\x04 touch '") + Record + "'\n", 0755);
   const std::string file = c.fileGivenRelative ? std::string(c.file) : Scratch / c.file;
   const std::string directory = Scratch / c.directory;
   StartWatch watch;
@@ -157,7 +186,9 @@ INSTANTIATE_TEST_SUITE_P(
                       FailureCase{"MissingFile", "open", "missing", false, "work folder", tk::SE_ERR_FNF},
                       FailureCase{"RelativeFile", "open", "program", true, "work folder", tk::SE_ERR_FNF},
                       FailureCase{"MissingFolder", "open", "program", false, "missing", tk::SE_ERR_PNF},
-                      FailureCase{"NotAProgram", "open", "data", false, "work folder", tk::SE_ERR_ACCESSDENIED}),
+                      FailureCase{"NotAProgram", "open", "data", false, "work folder", tk::SE_ERR_ACCESSDENIED},
+                      FailureCase{"UnknownFormat", "open", "unknown format", false, "work folder",
+                                  tk::ERROR_BAD_FORMAT}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

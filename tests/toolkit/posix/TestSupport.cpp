@@ -66,6 +66,7 @@ SeamGuard::~SeamGuard() {
   tk::testing::SetProgram64Bit(std::nullopt);
   tk::testing::SetElevationProbe(std::nullopt);
   tk::testing::SetSleep(std::nullopt);
+  tk::testing::SetCopyNameSource(std::nullopt);
 }
 
 void SetVariable(const char* name, const std::optional<std::string>& value) {

@@ -60,6 +60,20 @@ INSTANTIATE_TEST_SUITE_P(
                           return s / "link";
                         },
                         true},
+        SourcePlaceCase{"ReachedThroughARelativeLink",
+                        [](const ScratchFolder& s) {
+                          SourceIn(s / "f", 0755, 0644);
+                          fs::create_symlink("f/build", s / "link");
+                          return s / "link";
+                        },
+                        true},
+        // The link's target is longer than a first guess at its length would hold.
+        SourcePlaceCase{"ReachedThroughALinkWithALongTarget",
+                        [](const ScratchFolder& s) {
+                          fs::create_symlink(SourceIn(s / std::string(250, 'f'), 0755, 0644), s / "link");
+                          return s / "link";
+                        },
+                        true},
         SourcePlaceCase{"FolderWritableByAll", [](const ScratchFolder& s) { return SourceIn(s / "f", 0777, 0644); },
                         false},
         SourcePlaceCase{"ReachedThroughALinkIntoAFolderWritableByAll",
@@ -70,6 +84,9 @@ INSTANTIATE_TEST_SUITE_P(
                         false},
         SourcePlaceCase{"SourceWritableByGroup", [](const ScratchFolder& s) { return SourceIn(s / "f", 0700, 0664); },
                         false},
+        // Only a folder's sticky bit keeps others from swapping its entries; on a file it means nothing.
+        SourcePlaceCase{"SourceWritableByAllWithTheStickyBit",
+                        [](const ScratchFolder& s) { return SourceIn(s / "f", 0700, 01666); }, false},
         SourcePlaceCase{"SourceOfAnotherUser",
                         [](const ScratchFolder& s) {
                           const std::string source = SourceIn(s / "f", 0755, 0644);
@@ -81,6 +98,18 @@ INSTANTIATE_TEST_SUITE_P(
                         [](const ScratchFolder& s) {
                           SourceIn(s / "f", 0700, 0644);
                           return std::string("f/build");
+                        },
+                        false},
+        // Even one that leads through enough ".." to the very source a trusted absolute name reaches.
+        SourcePlaceCase{"RelativeNameOfATrustedSource",
+                        [](const ScratchFolder& s) {
+                          const std::string source = SourceIn(s / "f", 0700, 0644);
+                          std::string upToRoot;
+                          for (char c : s.Path())
+                            if (c == '/') upToRoot += "../";
+                          const std::string name = upToRoot + source.substr(1);
+                          EXPECT_TRUE(fs::equivalent(name, source)) << "the name does not lead to the source";
+                          return name;
                         },
                         false},
         // Refused without waiting for a writer.
