@@ -5,11 +5,6 @@
 
 namespace {
 
-// Each entry point of the complete fake library answers its place in the lookup order.
-std::int32_t PlaceAnsweredBy(TDriverEntryPoint entryPoint) {
-  return reinterpret_cast<std::int32_t (*)()>(entryPoint)();
-}
-
 std::int32_t StandInCardCount() { return 7; }
 void StandInEntryPoint() {}
 

@@ -3,6 +3,7 @@
 // against the fake libraries.
 
 #include <array>
+#include <cstdint>
 
 #include "LLTOLVEX/LLTOLVEX.h"
 
@@ -46,3 +47,8 @@ inline const std::array<DriverSlot, 32> UncalledDriverSlots{{
     {"RelInPortDWord", &RelInPortDWord},
     {"RelOutPortDWord", &RelOutPortDWord},
 }};
+
+// Each entry point of the complete fake library answers its place in the lookup order.
+inline std::int32_t PlaceAnsweredBy(TDriverEntryPoint entryPoint) {
+  return reinterpret_cast<std::int32_t (*)()>(entryPoint)();
+}

@@ -1,9 +1,12 @@
 // A driver library that exports every entry point. Each answers its place in the lookup order,
 // so a test sees which export landed in which slot; GetNumCards, the first, reports one card.
+// Built a second time with WITHOUT_CARD_COUNT, it exports all but GetNumCards.
 #include <cstdint>
 
 extern "C" {
+#ifndef WITHOUT_CARD_COUNT
 std::int32_t GetNumCards() { return 1; }
+#endif
 std::int32_t QueryCardInfo() { return 2; }
 std::int32_t QueryBARBase() { return 3; }
 std::int32_t WaitForIRQ() { return 4; }

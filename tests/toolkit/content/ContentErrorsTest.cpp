@@ -87,6 +87,13 @@ const ErrorCase ErrorCases[] = {
      "end of text after the last 'end' expected"},
     {"number beyond 32 bits", "object F: TTestForm\n  object A: TTestItem\n    Number = 99999999999\n  end\nend\n", 3,
      "number 99999999999 is out of the 32-bit range"},
+    // 2^64 + 1: a reader that let the digits wrap around would take it for 1.
+    {"number beyond 64 bits",
+     "object F: TTestForm\n  object A: TTestItem\n    Number = 18446744073709551617\n  end\nend\n", 3,
+     "number 18446744073709551617 is out of the 32-bit range"},
+    {"hex number beyond 64 bits",
+     "object F: TTestForm\n  object A: TTestItem\n    Count = $10000000000000001\n  end\nend\n", 3,
+     "is out of the 32-bit range"},
     {"hex number beyond 32 bits", "object F: TTestForm\n  object A: TTestItem\n    Count = $100000000\n  end\nend\n", 3,
      "is out of the 32-bit range"},
     {"malformed number", "object F: TTestForm\n  object A: TTestItem\n    Number = 12ab\n  end\nend\n", 3,
@@ -107,6 +114,8 @@ const ErrorCase ErrorCases[] = {
     {"unclosed set", "object F: TTestForm\n  object A: TTestItem\n    Flags = [tfRed\n  end\nend\n", 4, "']' expected"},
     {"surrogate character code", "object F: TTestForm\n  object A: TTestItem\n    Text = 'a'#55296\n  end\nend\n", 3,
      "#55296 is not a Unicode character"},
+    {"last surrogate character code", "object F: TTestForm\n  object A: TTestItem\n    Text = 'a'#$DFFF\n  end\nend\n",
+     3, "#57343 is not a Unicode character"},
     {"character code beyond Unicode", "object F: TTestForm\n  object A: TTestItem\n    Text = #$110000\n  end\nend\n",
      3, "not a Unicode character"},
     {"comment", "object F: TTestForm\n  object A: TTestItem\n    Number = 1 // one\n  end\nend\n", 3,
@@ -118,6 +127,10 @@ const ErrorCase ErrorCases[] = {
     {"plus without a string", "object F: TTestForm\n  object A: TTestItem\n    Text = 'a' +\n      5\n  end\nend\n", 4,
      "a string after '+' expected"},
     {"object without a class", "object F: TTestForm\n  object A\n  end\nend\n", 3, "':' expected, found 'end'"},
+    {"dotted component name", "object F: TTestForm\n  object A.B: TTestItem\n  end\nend\n", 2,
+     "a component name expected, found 'A.B'"},
+    {"dotted class name", "object F: TTestForm\n  object A: Unit.TTestItem\n  end\nend\n", 2,
+     "a class name expected, found 'Unit.TTestItem'"},
 };
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "WellFormed.h"
 #include "toolkit/RtfReader.h"
@@ -65,6 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
         TTextCase{"BinaryDataIsOneFallbackCharacter", R"({\rtf1 A\u66\bin3 }}}C})", "ABC"},
         TTextCase{"BinaryDataIsOneOfSeveralFallbackCharacters", R"({\rtf1\uc2 A\u66\bin2 {}xC})", "ABC"},
         TTextCase{"FallbackEndsAtAGroup", R"({\rtf1\uc3\u8212{a}b})", "\u2014ab"},
+        TTextCase{"FallbackEndsWithItsGroup", R"({\rtf1{\uc3\u8212}ab})", "\u2014ab"},
         TTextCase{"UcHoldsForItsGroupOnly", R"({\rtf1{\uc2 a}\u8212?b})", "a\u2014b"},
         TTextCase{"NegativeUnicodeIsUnsigned16Bit", R"({\rtf1\u-24?})", "\uFFE8"},
         TTextCase{"SurrogatePairIsJoined", R"({\rtf1\u-10179?\u-8694?})", "\U0001F60A"},
@@ -119,6 +122,31 @@ TEST(RtfNesting, FormattingOfFlatGroupsLastsUntilTheDeepestRealGroupEnds) {
   EXPECT_TRUE(runs[0].Format.Bold);
   EXPECT_EQ(runs[1].Text, "w");
   EXPECT_FALSE(runs[1].Format.Bold);
+}
+
+TEST(RtfNesting, TheTwoHundredFiftySixthOpenGroupIsTheLastToKeepItsOwnState) {
+  // Counting the document's group, {\b x} is the 256th open group after 254 inner ones, and the
+  // first flat one after 255: only then does its bold reach the "y" after it.
+  struct TCase {
+    std::size_t InnerGroups;
+    std::vector<std::pair<std::string, bool>> Runs;  // text and bold
+  };
+  const TCase cases[] = {
+      {254, {{"x", true}, {"yw", false}}},
+      {255, {{"xy", true}, {"w", false}}},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.InnerGroups);
+    const TRichDocument document =
+        ReadRtf("{\\rtf1" + std::string(c.InnerGroups, '{') + "{\\b x}y" + std::string(c.InnerGroups, '}') + "w}");
+    ASSERT_TRUE(IsWellFormed(document));
+    const auto& runs = document.Paragraphs().at(0).Runs;
+    ASSERT_EQ(runs.size(), c.Runs.size());
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+      EXPECT_EQ(runs[i].Text, c.Runs[i].first) << i;
+      EXPECT_EQ(runs[i].Format.Bold, c.Runs[i].second) << i;
+    }
+  }
 }
 
 }  // namespace
