@@ -339,6 +339,18 @@ TEST_F(Calibration, HoldsAtMost256Displays) {
   EXPECT_EQ(supporter->CalibDisplays.Count(), 256);
 }
 
+TEST_F(Calibration, OnlyRegisteredDisplaysCanBeAskedFor) {
+  TCalibDisplays& list = supporter->CalibDisplays;
+  EXPECT_THROW(list.Items(0), tk::Exception) << "an empty list";
+  TMemo* first = nullptr;
+  TMemo* second = nullptr;
+  list.Add({&first});
+  list.Add({&second});
+  EXPECT_EQ(list.Items(0).ListControl, &first);
+  EXPECT_EQ(list.Items(1).ListControl, &second);
+  for (int index : {-1, 2, 3}) EXPECT_THROW(list.Items(index), tk::Exception) << index;
+}
+
 }  // namespace
 
 namespace {

@@ -78,6 +78,13 @@ TEST(HighlightMenu, AGroupGoesBeforeTheFirstEntryThatMustFollowIt) {
   tour.AddCircle("", "&Feature", htOptions);
   tour.PaintBoard();
   EXPECT_EQ(tour.BarCaptions(), (TCaptions{"&File", "&Options", "&Help", "&Window"}));
+
+  // That entry may be the very first of the bar.
+  TTourForm helpFirst;
+  delete helpFirst.TopLevel("&File");
+  helpFirst.AddCircle("", "&Feature", htOptions);
+  helpFirst.PaintBoard();
+  EXPECT_EQ(helpFirst.BarCaptions(), (TCaptions{"&Options", "&Help"}));
 }
 
 TEST(HighlightMenu, NamesTakeTheSmallestFreeNumber) {
@@ -179,6 +186,25 @@ TEST(HighlightMenu, APanelOfAnUnlinkedCircleIsDroppedSilently) {
   EXPECT_EQ(otherTitle->RadioPanel(), panel);
   otherKind->SetRadioPanel(nullptr);
   EXPECT_EQ(otherKind->RadioPanel(), nullptr);
+}
+
+// Only circles of the exact circle class count for the rule: a derived circle holding the panel
+// keeps no other circle from it.
+TEST(HighlightMenu, ADerivedCircleHoldingAPanelDoesNotCountForTheRule) {
+  class TDerivedHighlight : public TBoardHighlight {
+   public:
+    using TBoardHighlight::TBoardHighlight;
+  };
+  TTourForm tour;
+  TRadioPanel* panel = tour.AddPanel("TermPanel", Rect(400, 20, 600, 120), 58, "Text");
+  auto* derived = new TDerivedHighlight(tour.Form);
+  derived->SetTitle("&Protocol");
+  derived->SetParent(tour.Board);
+  derived->SetRadioPanel(panel);
+  ASSERT_EQ(derived->RadioPanel(), panel);
+  TBoardHighlight* circle = tour.AddCircle("Circle", "&Termination");
+  circle->SetRadioPanel(panel);
+  EXPECT_EQ(circle->RadioPanel(), panel);
 }
 
 // The rule looks at the circle's siblings whatever the parent is.

@@ -147,6 +147,7 @@ TEST_F(HighlightPopup, APanelsPopupIsLaidOutAroundThePanel) {
       {"a terminal panel", 209, 89, 58, 209, 198},
       {"a low panel", 209, 41, 58, 209, 150},
       {"a panel with a taller memo", 250, 60, 90, 250, 201},
+      {"a panel narrower than the least popup", 150, 89, 58, 194, 198},
   };
   for (const TLayoutCase& c : cases) {
     Tour = std::make_unique<TTourForm>();
@@ -164,7 +165,8 @@ TEST_F(HighlightPopup, APanelsPopupIsLaidOutAroundThePanel) {
     EXPECT_EQ(popup->Owner(), circle);
     ExpectLayout(popup, c);
     EXPECT_EQ(panel->Parent(), popup);
-    EXPECT_EQ(panel->BoundsRect(), Bounds(0, 0, c.PanelWidth, c.PanelHeight));
+    // Anchored on both sides, the panel spans a popup widened to its least width.
+    EXPECT_EQ(panel->BoundsRect(), Bounds(0, 0, c.ClientWidth, c.PanelHeight));
     EXPECT_TRUE(panel->Visible());
     EXPECT_TRUE(panel->InPopup());
     EXPECT_EQ(panel->Anchors(), (TAnchors{akLeft, akTop, akRight}));
@@ -241,6 +243,7 @@ TEST_F(HighlightPopup, APopupIsKeptOnTheScreenOnceAnAxis) {
       {"above the screen", 300, -400, 1280, 1024, std::nullopt, 0},
       {"larger than the screen", 300, 50, 150, 100, ScreenLess, ScreenLess},
       {"larger than the screen, above and left of it", -400, -400, 150, 100, 0, 0},
+      {"larger than the screen, over both edges", -150, -150, 150, 100, 0, 0},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.What);
@@ -518,6 +521,53 @@ TEST_F(HighlightPopup, LinkedCirclesShareOnePopupAndOneLook) {
   ItemOf(left)->Click();
   EXPECT_FALSE(popup->Visible());
   EXPECT_FALSE(ItemOf(left)->Checked());
+}
+
+// Circles of one title but of different kinds are not linked: each has a popup of its own,
+// though the other's popup, captioned alike, is already there.
+TEST_F(HighlightPopup, UnlinkedCirclesOfOneTitleHaveAPopupEach) {
+  TBoardHighlight* settings = Tour->AddCircle("SettingsPort", "&Port", htSettings);
+  TBoardHighlight* options = Tour->AddCircle("OptionsPort", "&Port", htOptions);
+  options->SetLeft(150);
+  Tour->Show();
+  Hover(settings);
+  ASSERT_TRUE(Open(settings));
+  Hover(options);
+  ASSERT_NE(options->Popup(), nullptr);
+  EXPECT_NE(options->Popup(), settings->Popup());
+  EXPECT_TRUE(Open(options));
+  EXPECT_EQ(options->Popup()->Tag(), htOptions);
+  EXPECT_EQ(PopupsCaptioned("Port"), 2);
+}
+
+// Pinning the shared popup through the circle that does not hold it, while another window is
+// active, makes the popup the active window.
+TEST_F(HighlightPopup, PinningASharedPopupThroughTheOtherCircleActivatesIt) {
+  TBoardHighlight* left = Tour->AddCircle("Left", "&Port");
+  TBoardHighlight* right = Tour->AddCircle("Right", "&Port");
+  right->SetLeft(150);
+  Tour->Show();
+  const std::pair<const char*, std::function<void()>> ways[] = {
+      {"a click on the circle", [&] { ClickOn(left); }},
+      {"the menu item", [&] { ItemOf(left)->Click(); }},
+  };
+  for (const auto& [way, pin] : ways) {
+    SCOPED_TRACE(way);
+    Hover(right);
+    TPopupForm* popup = right->Popup();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_EQ(left->Popup(), nullptr);
+    PointAt(left);
+    ASSERT_TRUE(popup->Visible());
+    Tour->Form->SetFocus();
+    ASSERT_TRUE(tk::testing::RunUntil([&] { return Tour->Form->Active(); }, 2000));
+    pin();
+    EXPECT_TRUE(right->Pinned());
+    EXPECT_TRUE(tk::testing::RunUntil([&] { return popup->Active(); }, 2000));
+    popup->DoneButton()->Click();
+    ASSERT_FALSE(popup->Visible());
+    tk::testing::MovePointer(Nowhere);
+  }
 }
 
 TEST_F(HighlightPopup, AnActivePopupThatClosesNoLongerCountsAsActive) {

@@ -400,6 +400,30 @@ TEST_F(SupporterTest, ReportsOfAFailingTickDoNotStack) {
   EXPECT_TRUE(TimerRuns());
 }
 
+// The Help window is up already (opened from the menu, say) when the tick comes, while another
+// window is active: the tick makes it the active window. (Showing a hidden window activates it
+// on the test platform by itself, so only a window that is up already tells.)
+TEST_F(SupporterTest, TheTickActivatesAHelpWindowThatIsUpAlready) {
+  RunFirstIdle();
+  // The timer stopped by a failed restart holds the tick back while the windows are arranged.
+  tk::testing::SetTimerFailure(true);
+  EXPECT_THROW(supporter->UpdateTimer(), EOutOfResources);
+  tk::testing::SetTimerFailure(false);
+  ASSERT_TRUE(supporter->HelpPending());
+  THelpForm* help = supporter->HelpForm();
+  help->Show();
+  TForm other(nullptr);
+  other.SetBounds(50, 50, 200, 100);
+  other.Show();
+  other.SetFocus();
+  ASSERT_TRUE(tk::testing::RunUntil([&] { return other.Active() && !help->Active(); }, 5000));
+  TMessage tick{WM_TIMER, 1, 0, 0};
+  supporter->WndProc(tick);
+  EXPECT_FALSE(supporter->HelpPending());
+  EXPECT_TRUE(tk::testing::RunUntil([&] { return help->Active(); }, 5000));
+  EXPECT_FALSE(other.Active());
+}
+
 TEST_F(SupporterTest, ATimerMessageTicksWhateverItsIdentifier) {
   RunFirstIdle();
   TMessage message{WM_TIMER, 42, 0, 0};
@@ -436,6 +460,15 @@ TEST_F(SupporterTest, AnotherIdleHandlerOutlivesTheSupporter) {
   delete supporter;
   ASSERT_TRUE(Application->OnIdle);
   EXPECT_TRUE(tk::testing::RunUntil([&] { return idles > 0; }, 5000));
+}
+
+TEST_F(SupporterTest, AnotherSupportersIdleHandlerOutlivesTheSupporter) {
+  TSetupSupporter other(nullptr);
+  Application->OnIdle = TSupporterIdleEvent(&other);
+  delete supporter;
+  const auto* idle = Application->OnIdle.target<TSupporterIdleEvent>();
+  ASSERT_NE(idle, nullptr);
+  EXPECT_EQ(idle->Supporter(), &other);
 }
 
 TEST_F(SupporterTest, CloseHidesTheWindowThatHoldsTheButton) {

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
+#include <QWindow>
+
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "toolkit/Button.h"
@@ -86,6 +90,20 @@ TEST_F(FocusTest, ControlsPutIntoAParentTakeTheNextTabOrder) {
   // Stacking does not change the tab order.
   First->BringToFront();
   EXPECT_EQ(First->TabOrder(), 0);
+}
+
+// A tab order outside the list puts the control at the nearer end; the others keep their order.
+TEST_F(FocusTest, ATabOrderOutsideTheListGoesToTheNearerEnd) {
+  const std::pair<int, int> cases[] = {{-1, 0}, {-7, 0}, {99, 5}, {3, 3}};
+  for (const auto& [set, expected] : cases) {
+    Memo->SetTabOrder(set);
+    EXPECT_EQ(Memo->TabOrder(), expected) << "set " << set;
+  }
+  // Put first, it pushes every other control one place on.
+  Memo->SetTabOrder(-1);
+  EXPECT_EQ(First->TabOrder(), 1);
+  EXPECT_EQ(Panel->TabOrder(), 2);
+  EXPECT_EQ(Disabled->TabOrder(), 5);
 }
 
 struct TTabCase {
@@ -188,6 +206,28 @@ TEST_F(FocusTest, FormSetFocusActivatesTheFormAndRestoresItsActiveControl) {
   EXPECT_TRUE(otherButton->Focused());
 }
 
+// The window system activates the form again (a click on its frame, say) after its active
+// control was hidden: the focus goes to the form's first control, not to the hidden one.
+TEST_F(FocusTest, AFormActivatedAgainPassesOverAnActiveControlHiddenMeanwhile) {
+  ASSERT_TRUE(Activate(Form));
+  PanelB->SetFocus();
+  TForm other(nullptr);
+  other.SetBounds(150, 150, 200, 100);
+  Make<TButton>(&other, "OtherButton");
+  ASSERT_TRUE(Activate(other));
+  ASSERT_TRUE(tk::testing::RunUntil([&] { return !Form.Active(); }, 2000));
+  PanelB->Hide();
+  ASSERT_EQ(Form.ActiveControl(), PanelB);
+  // The lower right corner, which the other form does not cover.
+  const TPoint corner = Form.ClientToScreen({Form.ClientWidth() - 5, Form.ClientHeight() - 5});
+  QWindow* window = QGuiApplication::topLevelAt(QPoint(corner.X, corner.Y));
+  ASSERT_NE(window, nullptr);
+  window->requestActivate();
+  ASSERT_TRUE(tk::testing::RunUntil([&] { return Form.Active(); }, 2000));
+  EXPECT_EQ(NameOf(Form.ActiveControl()), "First");
+  EXPECT_TRUE(First->Focused());
+}
+
 TEST_F(FocusTest, AHiddenFormStaysHiddenOnSetFocus) {
   TForm hidden(nullptr);
   Make<TButton>(&hidden, "Inside");
@@ -218,6 +258,22 @@ TEST_F(FocusTest, APanelMovedToAnotherFormTakesItsFocusAndTabOrderAlong) {
   }
   EXPECT_EQ(visited, (std::vector<std::string>{"PanelB", "Done", "PanelA"}));
   EXPECT_TRUE(PanelA->Focused());
+}
+
+// While the form is inactive the window system moves no focus: the form itself must forget an
+// active control that leaves inside a panel moving to another form.
+TEST_F(FocusTest, AnInactiveFormForgetsAnActiveControlThatLeavesInsideAPanel) {
+  ASSERT_TRUE(Activate(Form));
+  PanelB->SetFocus();
+  TForm other(nullptr);
+  other.SetBounds(150, 150, 200, 100);
+  Make<TButton>(&other, "OtherButton");
+  ASSERT_TRUE(Activate(other));
+  ASSERT_TRUE(tk::testing::RunUntil([&] { return !Form.Active(); }, 2000));
+  ASSERT_EQ(Form.ActiveControl(), PanelB);
+  Panel->SetParent(&other);
+  EXPECT_EQ(Form.ActiveControl(), nullptr);
+  EXPECT_EQ(NameOf(other.ActiveControl()), "OtherButton");
 }
 
 // Keys that the form hands to its buttons.

@@ -162,6 +162,31 @@ TEST_F(PointerRouting, TheControlThatTookThePressKeepsTheMouseUntilTheRelease) {
                        "move Panel 150,100"}));
 }
 
+// The second press of a double click holds the mouse as the first did: its release, wherever
+// the pointer has gone, goes to the control that took the press.
+TEST_F(PointerRouting, TheSecondPressOfADoubleClickKeepsTheMouseUntilTheRelease) {
+  router.RouteMouseMessage(panel, WM_LBUTTONDBLCLK, kLeftHeld, {15, 15});
+  EXPECT_EQ(router.CaptureControl(), spot);
+  router.RouteMouseMessage(panel, WM_MOUSEMOVE, kLeftHeld, {150, 100});
+  router.RouteMouseMessage(panel, WM_LBUTTONUP, kNoneHeld, {150, 100});
+  EXPECT_EQ(router.CaptureControl(), nullptr);
+  EXPECT_EQ(log, (TLog{"double Spot 5,5", "move Spot 140,90", "up Spot 140,90"}));
+}
+
+// A form kept disabled (under a modal window) has nothing under the pointer: the control the
+// pointer was on is left, and none of the form's controls is entered.
+TEST_F(PointerRouting, ADisabledFormHasNoControlUnderThePointer) {
+  MoveTo(panel, 100, 100);
+  form->SetEnabled(false);
+  router.UpdateMouseControl();
+  MoveTo(spot, 5, 5);
+  EXPECT_EQ(router.ControlAtScreen(panel->ClientToScreen({100, 100})), nullptr);
+  EXPECT_EQ(router.MouseControl(), nullptr);
+  form->SetEnabled(true);
+  MoveTo(spot, 6, 6);
+  EXPECT_EQ(log, (TLog{"enter Panel", "leave Panel", "enter Spot"}));
+}
+
 TEST_F(PointerRouting, APressAndReleaseInsideIsOneClick) {
   router.RouteMouseMessage(panel, WM_LBUTTONDOWN, kLeftHeld, {15, 15});
   router.RouteMouseMessage(panel, WM_LBUTTONUP, kNoneHeld, {16, 16});
