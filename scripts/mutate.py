@@ -124,4 +124,9 @@ def main():
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    try:
+        sys.exit(main())
+    except KeyboardInterrupt:
+        # The mutant's file was put back on the way out.
+        print("\nmutate: interrupted; the work tree is as it was", file=sys.stderr)
+        sys.exit(130)

@@ -67,6 +67,18 @@ class FocusTest : public ::testing::Test {
     Memo->Lines()->Add("text");
   }
 
+  // Leaves the form inactive with PanelB as its active control: another form, with a button
+  // of its own, is the active one.
+  void MakeAnotherFormActiveAfterPanelB(TForm& other) {
+    ASSERT_TRUE(Activate(Form));
+    PanelB->SetFocus();
+    other.SetBounds(150, 150, 200, 100);
+    Make<TButton>(&other, "OtherButton");
+    ASSERT_TRUE(Activate(other));
+    ASSERT_TRUE(tk::testing::RunUntil([&] { return !Form.Active(); }, 2000));
+    ASSERT_EQ(Form.ActiveControl(), PanelB);
+  }
+
   TForm Form{nullptr};
   TButton* First = nullptr;
   TGroupBox* Group = nullptr;
@@ -209,13 +221,8 @@ TEST_F(FocusTest, FormSetFocusActivatesTheFormAndRestoresItsActiveControl) {
 // The window system activates the form again (a click on its frame, say) after its active
 // control was hidden: the focus goes to the form's first control, not to the hidden one.
 TEST_F(FocusTest, AFormActivatedAgainPassesOverAnActiveControlHiddenMeanwhile) {
-  ASSERT_TRUE(Activate(Form));
-  PanelB->SetFocus();
   TForm other(nullptr);
-  other.SetBounds(150, 150, 200, 100);
-  Make<TButton>(&other, "OtherButton");
-  ASSERT_TRUE(Activate(other));
-  ASSERT_TRUE(tk::testing::RunUntil([&] { return !Form.Active(); }, 2000));
+  ASSERT_NO_FATAL_FAILURE(MakeAnotherFormActiveAfterPanelB(other));
   PanelB->Hide();
   ASSERT_EQ(Form.ActiveControl(), PanelB);
   // The lower right corner, which the other form does not cover.
@@ -263,14 +270,8 @@ TEST_F(FocusTest, APanelMovedToAnotherFormTakesItsFocusAndTabOrderAlong) {
 // While the form is inactive the window system moves no focus: the form itself must forget an
 // active control that leaves inside a panel moving to another form.
 TEST_F(FocusTest, AnInactiveFormForgetsAnActiveControlThatLeavesInsideAPanel) {
-  ASSERT_TRUE(Activate(Form));
-  PanelB->SetFocus();
   TForm other(nullptr);
-  other.SetBounds(150, 150, 200, 100);
-  Make<TButton>(&other, "OtherButton");
-  ASSERT_TRUE(Activate(other));
-  ASSERT_TRUE(tk::testing::RunUntil([&] { return !Form.Active(); }, 2000));
-  ASSERT_EQ(Form.ActiveControl(), PanelB);
+  ASSERT_NO_FATAL_FAILURE(MakeAnotherFormActiveAfterPanelB(other));
   Panel->SetParent(&other);
   EXPECT_EQ(Form.ActiveControl(), nullptr);
   EXPECT_EQ(NameOf(other.ActiveControl()), "OtherButton");
