@@ -1,5 +1,5 @@
-# Checks on a virtual display and the processes behind it. Sourced by virtual-display.sh, which
-# waits for the window manager with them, and by the end-to-end tests, which report with them.
+# Checks on a virtual display and the processes behind it. Sourced by virtual-display.sh and
+# wayland-session.sh, which wait for their servers with them, and by the end-to-end tests.
 
 # process_running <pid>: the process exists and has not ended. An ended child stays in the
 # process table as a zombie until it is waited for, and kill -0 still reaches a zombie.
@@ -7,6 +7,17 @@ process_running() {
   local stat
   stat=$(cat "/proc/$1/stat" 2>/dev/null) || return 1
   [ "$(awk '{print $1}' <<<"${stat##*)}")" != Z ]
+}
+
+# await <pid> <seconds> <condition...>: polls the condition until it holds; false as soon as the
+# process ends or when the time is up.
+await() {
+  local pid=$1 deadline=$(($(date +%s) + $2))
+  shift 2
+  until "$@"; do
+    process_running "$pid" && [ "$(date +%s)" -lt "$deadline" ] || return 1
+    sleep 0.05
+  done
 }
 
 # The window the window manager announced itself with on the root window; empty when none did.

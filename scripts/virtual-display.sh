@@ -33,17 +33,6 @@ for signal in HUP INT TERM; do
   trap "exit $((128 + $(kill -l "$signal")))" "$signal"
 done
 
-# await <pid> <seconds> <condition...>: polls the condition until it holds; false as soon as the
-# process ends or when the time is up.
-await() {
-  local pid=$1 deadline=$(($(date +%s) + $2))
-  shift 2
-  until "$@"; do
-    process_running "$pid" && [ "$(date +%s)" -lt "$deadline" ] || return 1
-    sleep 0.05
-  done
-}
-
 # -noreset: otherwise the server resets whenever its last client disconnects, and refuses a
 # client that connects meanwhile; the readiness checks below connect and disconnect while the
 # window manager is connecting.

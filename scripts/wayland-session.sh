@@ -53,17 +53,6 @@ for signal in HUP INT TERM; do
   trap "exit $((128 + $(kill -l "$signal")))" "$signal"
 done
 
-# await <pid> <seconds> <condition...>: polls the condition until it holds; false as soon as the
-# process ends or when the time is up.
-await() {
-  local pid=$1 deadline=$(($(date +%s) + $2))
-  shift 2
-  until "$@"; do
-    process_running "$pid" && [ "$(date +%s)" -lt "$deadline" ] || return 1
-    sleep 0.05
-  done
-}
-
 fail_start() {
   if process_running "$session"; then
     echo "wayland-session: $compositor did not get ready within 15 s: $1; its log:" >&2
