@@ -3,8 +3,8 @@
 
 install(FILES ${PROJECT_SOURCE_DIR}/assets/lumet-s4-setup.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 
-# The sizes assets/icon/regenerate.sh renders; the SVG serves every other size.
-foreach(size 16 22 24 32 48 64 128 256)
+# The rendered sizes; the SVG serves every other size.
+foreach(size ${LUMET_ICON_SIZES})
   install(FILES ${PROJECT_SOURCE_DIR}/assets/icon/hicolor/lumet-s4-setup-${size}.png
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps RENAME lumet-s4-setup.png)
 endforeach()

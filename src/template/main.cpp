@@ -1,13 +1,14 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <span>
 
 #include "template/CommandLine.h"
 #include "template/MainForm.h"
 #include "toolkit/Application.h"
 
-extern const std::uint8_t kApplicationIcon[];
-extern const std::size_t kApplicationIconSize;
+extern const std::span<const std::uint8_t> kApplicationIcon[];
+extern const std::size_t kApplicationIconCount;
 
 int main(int argc, char** argv) {
   if (const auto answer = InformationalAnswer(argc, argv)) {
@@ -17,7 +18,7 @@ int main(int argc, char** argv) {
   }
   tk::TApplication application(argc, argv);
   tk::Application->Initialize();
-  tk::Application->SetIcon(kApplicationIcon, kApplicationIconSize);
+  tk::Application->SetIcon({kApplicationIcon, kApplicationIconCount});
   tk::Application->CreateForm(MainForm);
   tk::Application->Run();
   return 0;

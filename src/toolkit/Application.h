@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 
 #include "toolkit/Component.h"
@@ -51,8 +52,9 @@ class TApplication : public TComponent {
   // Shows the text of the exception being handled in a message box and returns.
   void HandleException(TObject* Sender);
   std::string ExeName() const;
-  // The windows' icon, from PNG data; data that is not a picture leaves the icon as it was.
-  void SetIcon(const std::uint8_t* png, std::size_t size);
+  // The windows' icon, from PNG pictures of its sizes; data that is not a picture is left out,
+  // and when none is one the icon stays as it was.
+  void SetIcon(std::span<const std::span<const std::uint8_t>> pngs);
   const std::string& Title() const { return FTitle; }
   void SetTitle(const std::string& v) { FTitle = v; }
 

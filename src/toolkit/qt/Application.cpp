@@ -138,9 +138,13 @@ void TApplication::Terminate() {
   QCoreApplication::exit(0);
 }
 
-void TApplication::SetIcon(const std::uint8_t* png, std::size_t size) {
-  QPixmap pixmap;
-  if (pixmap.loadFromData(png, static_cast<uint>(size), "PNG")) QApplication::setWindowIcon(QIcon(pixmap));
+void TApplication::SetIcon(std::span<const std::span<const std::uint8_t>> pngs) {
+  QIcon icon;
+  for (const std::span<const std::uint8_t> png : pngs) {
+    QPixmap pixmap;
+    if (pixmap.loadFromData(png.data(), static_cast<uint>(png.size()), "PNG")) icon.addPixmap(pixmap);
+  }
+  if (!icon.isNull()) QApplication::setWindowIcon(icon);
 }
 
 }  // namespace tk

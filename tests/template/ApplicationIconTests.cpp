@@ -1,0 +1,70 @@
+// The windows' icon the program compiles in: every size of the theme's icons, so that a window
+// manager or task switcher picks a drawn size instead of scaling one up.
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <regex>
+#include <set>
+#include <span>
+#include <vector>
+
+#include <QApplication>
+#include <QIcon>
+
+#include "toolkit/Application.h"
+
+extern const std::span<const std::uint8_t> kApplicationIcon[];
+extern const std::size_t kApplicationIconCount;
+
+namespace {
+
+std::set<int> IconSizes() {
+  std::set<int> sizes;
+  for (const QSize& size : QApplication::windowIcon().availableSizes()) {
+    EXPECT_EQ(size.width(), size.height());
+    sizes.insert(size.width());
+  }
+  return sizes;
+}
+
+// The sizes of the theme's icons, as the asset folder holds them.
+std::set<int> ThemeSizes() {
+  std::set<int> sizes;
+  const std::regex name("lumet-s4-setup-([0-9]+)\\.png");
+  for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(LUMET_SOURCE_DIR) / "assets/icon/hicolor")) {
+    std::smatch match;
+    const std::string file = entry.path().filename().string();
+    if (std::regex_match(file, match, name)) sizes.insert(std::stoi(match[1]));
+  }
+  return sizes;
+}
+
+class ApplicationIcon : public ::testing::Test {
+ protected:
+  void TearDown() override { QApplication::setWindowIcon(QIcon()); }
+  const std::span<const std::span<const std::uint8_t>> Program{kApplicationIcon, kApplicationIconCount};
+};
+
+TEST_F(ApplicationIcon, OffersEverySizeOfTheThemeIcons) {
+  const std::set<int> theme = ThemeSizes();
+  ASSERT_GE(theme.size(), 2u) << "the theme's icons were not found";
+  tk::Application->SetIcon(Program);
+  EXPECT_EQ(IconSizes(), theme);
+}
+
+TEST_F(ApplicationIcon, DataThatIsNoPictureIsLeftOut) {
+  const std::uint8_t text[] = "not a picture";
+  const std::uint8_t truncated[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+  const std::span<const std::uint8_t> mixed[] = {text, Program[0], truncated, {}};
+  tk::Application->SetIcon(mixed);
+  const std::set<int> first = IconSizes();
+  ASSERT_EQ(first.size(), 1u);
+
+  const std::span<const std::uint8_t> none[] = {text, truncated};
+  tk::Application->SetIcon(none);
+  EXPECT_EQ(IconSizes(), first) << "an icon of no pictures replaced the one before";
+}
+
+}  // namespace
