@@ -208,10 +208,13 @@ void TBoardHighlight::RenderImages() {
   const TLook looks[] = {{*FNormalImage, false, FNormalStrength},
                          {*FBrightImage, true, FBrightStrength},
                          {*FHotImage, false, FHotStrength}};
-  for (const TLook& look : looks) look.Image.SetSize(w, h);
+  // At the screen's pixel ratio, so that the looks are made from the photograph as it is shown.
+  const double ratio = Canvas()->PixelRatio();
+  for (const TLook& look : looks) look.Image.SetLogicalSize(w, h, ratio);
   for (const TLook& look : looks) {
     BitBlt(look.Image.Canvas(), 0, 0, w, h, Canvas(), 0, 0, SRCCOPY);
-    ApplyHighlightEffect(look.Image, w - 1, h - 1, look.RingMode, FHighlightColor, look.Strength);
+    ApplyHighlightEffect(look.Image, look.Image.Width() - 1, look.Image.Height() - 1, look.RingMode, FHighlightColor,
+                         look.Strength);
   }
 }
 
@@ -243,15 +246,19 @@ bool TBoardHighlight::PaintCoversCircle() {
 void TBoardHighlight::Paint() {
   if (IsDesigning()) {
     RenderImages();
-  } else if (!FInitialized) {
+  } else if (!FInitialized || FNormalImage->PixelRatio() != Canvas()->PixelRatio()) {
     // Looks rendered from a part of the circle would carry never-painted pixels for the whole
     // run: a paint that shows only a part (a partly covered window) shows the photograph there
-    // as it is and asks for the whole circle.
+    // as it is and asks for the whole circle. The looks are made again when the window has gone
+    // to a screen of another pixel ratio.
     if (!PaintCoversCircle()) {
       Invalidate();
       return;
     }
-    Initialize();
+    if (FInitialized)
+      RenderImages();
+    else
+      Initialize();
     FInitialized = true;
   }
   BitBlt(Canvas(), 0, 0, Width(), Height(), CurrentImage().Canvas(), 0, 0, SRCCOPY);

@@ -114,7 +114,8 @@ void TDipSwitch::Paint() {
   const bool upright = IsVertical(FOrientation);
   const int w = upright ? Width() : Height();
   const int h = upright ? Height() : Width();
-  FDrawBitmap->SetSize(w, h);
+  // Drawn at the screen's pixel ratio, so that the turn below moves device pixels.
+  FDrawBitmap->SetLogicalSize(w, h, Canvas()->PixelRatio());
   TCanvas& canvas = *FDrawBitmap->Canvas();
   DrawBody(canvas, w, h);
   DrawLabel(canvas);
@@ -123,7 +124,7 @@ void TDipSwitch::Paint() {
     DrawSlots(canvas, bank, h);
     DrawKnobs(canvas, bank, h);
   }
-  TurnDrawing(w, h);
+  TurnDrawing();
   ApplyPendingSwap();
   BitBlt(Canvas(), 0, 0, Width(), Height(), FRotatedBitmap->Canvas(), 0, 0, SRCCOPY);
   FPaintedOnce = true;
@@ -169,8 +170,10 @@ void TDipSwitch::DrawKnobs(TCanvas& canvas, const TBankGeometry& bank, int heigh
 }
 
 // Turns the upright drawing into the control's orientation, pixel by pixel through the rows.
-void TDipSwitch::TurnDrawing(int width, int height) {
+void TDipSwitch::TurnDrawing() {
   const bool upright = IsVertical(FOrientation);
+  const int width = FDrawBitmap->Width(), height = FDrawBitmap->Height();
+  FRotatedBitmap->SetPixelRatio(FDrawBitmap->PixelRatio());
   FRotatedBitmap->SetSize(upright ? width : height, upright ? height : width);
   std::vector<std::uint8_t*> rows(static_cast<std::size_t>(FRotatedBitmap->Height()));
   for (int y = 0; y < FRotatedBitmap->Height(); ++y) rows[static_cast<std::size_t>(y)] = FRotatedBitmap->ScanLine(y);

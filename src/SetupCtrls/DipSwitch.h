@@ -47,7 +47,7 @@ class TDipSwitch : public tk::TGraphicControl {
   void DrawLabel(tk::TCanvas& canvas);
   void DrawSlots(tk::TCanvas& canvas, const TBankGeometry& bank, int height);
   void DrawKnobs(tk::TCanvas& canvas, const TBankGeometry& bank, int height);
-  void TurnDrawing(int width, int height);
+  void TurnDrawing();
   void ApplyPendingSwap();
 
   TOrientationType FOrientation = otUp;

@@ -45,6 +45,9 @@ class TCanvas {
   TColor Pixel(int x, int y) const;
   void SetPixel(int x, int y, TColor color);
   bool HasSurface() const;
+  // Device pixels a logical pixel of the surface: 1 on an ordinary screen and in a plain
+  // bitmap, 1.5 or 2 on a scaled screen. Coordinates stay logical whatever the ratio.
+  double PixelRatio() const;
 
   // Toolkit use: the backend points a canvas at the surface it should draw on.
   void BindSurface(const TCanvasSurface* surface);

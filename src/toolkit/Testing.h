@@ -48,6 +48,10 @@ void ProcessPendingEvents();
 
 // The control's window as it is painted now, children included.
 void GrabControl(TWinControl* control, TBitmap& out);
+// The same, painted for a screen of the given device pixel ratio: out holds the device pixels.
+void GrabControlAt(TWinControl* control, double pixelRatio, TBitmap& out);
+// What the screen shows of a parentless control's window, shown and painted first.
+void GrabFromScreen(TWinControl* control, TBitmap& out);
 // Whether the window system shows the top-level window of the control (mapped and exposed).
 bool IsExposed(TWinControl* control);
 

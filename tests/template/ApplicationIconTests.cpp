@@ -33,7 +33,8 @@ std::set<int> IconSizes() {
 std::set<int> ThemeSizes() {
   std::set<int> sizes;
   const std::regex name("lumet-s4-setup-([0-9]+)\\.png");
-  for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(LUMET_SOURCE_DIR) / "assets/icon/hicolor")) {
+  for (const auto& entry :
+       std::filesystem::directory_iterator(std::filesystem::path(LUMET_SOURCE_DIR) / "assets/icon/hicolor")) {
     std::smatch match;
     const std::string file = entry.path().filename().string();
     if (std::regex_match(file, match, name)) sizes.insert(std::stoi(match[1]));

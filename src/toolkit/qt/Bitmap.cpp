@@ -1,7 +1,7 @@
 // Bitmap on a QImage in Format_RGB32.
-// Implemented: size changes keeping the overlap, row access, canvas, deep-copy Assign and
-//   Clone, nearest-pixel scaled drawing, loading stored BMP data (sizes bounded as in
-//   ImageLimits.h).
+// Implemented: size changes keeping the overlap, a device pixel ratio, row access, canvas,
+//   deep-copy Assign and Clone, nearest-pixel scaled drawing (smoothed onto a canvas of another
+//   ratio), loading stored BMP data (sizes bounded as in ImageLimits.h).
 // Missing: pixel formats other than 32-bit, transparent drawing (a transparent bitmap draws
 //   opaque), change notification for drawing through the canvas.
 
@@ -55,6 +55,7 @@ void TBitmap::SetSize(int w, int h) {
       throw Exception("Not enough memory for a bitmap of " + std::to_string(w) + " x " + std::to_string(h));
     resized.fill(Qt::black);
     const QImage& old = FImage->Image;
+    resized.setDevicePixelRatio(FPixelRatio);
     const int rows = std::min(h, old.height());
     const std::size_t bytes = std::size_t(std::min(w, old.width())) * 4;
     for (int y = 0; y < rows; ++y) std::memcpy(resized.scanLine(y), old.constScanLine(y), bytes);
@@ -63,6 +64,21 @@ void TBitmap::SetSize(int w, int h) {
   Rebind();
   Changed();
 }
+
+void TBitmap::SetLogicalSize(int w, int h, double pixelRatio) {
+  SetPixelRatio(pixelRatio);
+  SetSize(ToDevicePixel(w, pixelRatio), ToDevicePixel(h, pixelRatio));
+}
+
+void TBitmap::SetPixelRatio(double pixelRatio) {
+  if (!(pixelRatio > 0)) throw Exception("A bitmap's pixel ratio must be positive");
+  if (pixelRatio == FPixelRatio) return;
+  FPixelRatio = pixelRatio;
+  FImage->Image.setDevicePixelRatio(pixelRatio);
+  Changed();
+}
+
+double TBitmap::PixelRatio() const { return FPixelRatio; }
 
 std::uint8_t* TBitmap::ScanLine(int y) {
   CheckRow(y, Height());
@@ -79,6 +95,7 @@ TCanvas* TBitmap::Canvas() { return FCanvas.get(); }
 void TBitmap::Assign(const TBitmap& other) {
   if (&other == this) return;
   FImage->Image = other.FImage->Image.copy();
+  FPixelRatio = other.FPixelRatio;
   Rebind();
   Changed();
 }
@@ -102,6 +119,8 @@ void TBitmap::LoadFromBytes(const std::vector<std::uint8_t>& data) {
   QImage loaded;
   if (!reader.read(&loaded)) throw unreadable();
   FImage->Image = loaded.convertToFormat(QImage::Format_RGB32);
+  FImage->Image.setDevicePixelRatio(1);
+  FPixelRatio = 1;
   Rebind();
   Changed();
 }

@@ -1,13 +1,15 @@
-// Canvas on a QImage surface.
+// Canvas on a QImage surface, at the image's device pixel ratio.
 // Implemented: rectangles, fills, frames, lines (end point left out), text with the substituted
 //   font, pixels, drawing graphics, block copies (scaled or not, within one image too), BitBlt.
-//   One-pixel pens are plotted pixel by pixel (TLinePlotter) for Windows' exact geometry.
+//   One-pixel pens are plotted pixel by pixel (TLinePlotter) for Windows' exact geometry. At a
+//   ratio above 1 shapes cover the device pixels of their logical pixels, and text, pictures and
+//   wide pens are drawn by Qt at the device resolution.
 // Missing: wide pens are Qt's geometry, not pixel-exact; psInsideFrame draws as psSolid;
 //   hatched brushes leave the gaps between their lines untouched; raster operations other
 //   than SRCCOPY.
 //
-// Each operation opens its own QPainter and closes it before returning, so that row access
-// and other painters on the same image work between calls.
+// Each operation opens its own QPainter (TSurfacePainter) and closes it before returning, so
+// that row access and other painters on the same image work between calls.
 
 #include "toolkit/Canvas.h"
 
@@ -21,6 +23,7 @@
 #include "toolkit/qt/Conversions.h"
 #include "toolkit/qt/FontSubstitution.h"
 #include "toolkit/qt/LinePlotter.h"
+#include "toolkit/qt/SurfacePainter.h"
 
 namespace tk {
 
@@ -76,47 +79,37 @@ Qt::BrushStyle ToQtBrushStyle(TBrushStyle style) {
 
 QBrush MakeQBrush(const TBrush& brush) { return QBrush(ToQColor(brush.Color()), ToQtBrushStyle(brush.Style())); }
 
-// The part of the image the canvas may touch, in image coordinates.
-QRect ClipOf(const TCanvasSurface* surface) {
-  if (!surface || !surface->Image) return {};
-  return surface->Clip & surface->Image->rect();
-}
-
-// Opens painter on the surface with the canvas' (0, 0) at the origin and the clip set;
-// false when there is nothing to paint on.
-bool BeginPainting(QPainter& painter, const TCanvasSurface* surface) {
-  const QRect clip = ClipOf(surface);
-  if (clip.isEmpty() || !painter.begin(surface->Image)) return false;
-  painter.setClipRect(clip);
-  painter.translate(surface->Origin);
-  return true;
-}
-
 void Fill(const TCanvasSurface& surface, const QRect& r, const TBrush& brush) {
-  QPainter painter;
-  if (brush.Style() != bsClear && BeginPainting(painter, &surface)) painter.fillRect(r, MakeQBrush(brush));
+  TSurfacePainter painter(&surface);
+  if (brush.Style() != bsClear && painter.Active()) painter.Painter().fillRect(painter.Device(r), MakeQBrush(brush));
 }
 
 // The outer pixels of r: exactly for one-pixel pens, as Qt strokes them for wide ones.
 void Outline(const TCanvasSurface& surface, const QRect& r, const TPen& pen) {
   if (pen.Style() == psClear) return;
   if (!IsWide(pen)) return TLinePlotter(surface, pen.Color(), pen.Style()).Frame(r);
-  QPainter painter;
-  if (!BeginPainting(painter, &surface)) return;
-  painter.setPen(MakeWideQPen(pen));
-  painter.drawRect(r.adjusted(0, 0, -1, -1));
+  TSurfacePainter painter(&surface);
+  if (!painter.Active()) return;
+  painter.Logical();
+  painter.Painter().setPen(MakeWideQPen(pen));
+  painter.Painter().drawRect(r.adjusted(0, 0, -1, -1));
 }
 
-void PaintImage(const TCanvasSurface* surface, const QRectF& target, const QImage& image, bool smooth) {
-  QPainter painter;
-  if (!BeginPainting(painter, surface)) return;
-  painter.setCompositionMode(QPainter::CompositionMode_Source);
-  if (target.size() == QSizeF(image.size())) {
-    painter.drawImage(target.topLeft(), image);
-  } else {
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
-    painter.drawImage(target, image);
-  }
+// The image pixels of the canvas point p, none when the clip leaves it out.
+QRect DevicePixel(const TCanvasSurface& surface, QPoint p) {
+  const QPoint at = surface.Origin + p;
+  if (!surface.Image || !surface.Clip.contains(at)) return {};
+  return DeviceRect(surface, QRect(at, QSize(1, 1))) & DeviceClip(surface);
+}
+
+// Puts the image's pixels into the device rectangle target: one for one when the sizes match,
+// otherwise scaled, smoothly when asked. Source and target are both in pixels, whatever ratio
+// the image carries.
+void PaintPixels(TSurfacePainter& painter, const QRectF& target, const QImage& image, bool smooth) {
+  QPainter& p = painter.Painter();
+  p.setCompositionMode(QPainter::CompositionMode_Source);
+  p.setRenderHint(QPainter::SmoothPixmapTransform, smooth && target.size() != QSizeF(image.size()));
+  p.drawImage(target, image, QRectF(image.rect()));
 }
 
 }  // namespace
@@ -135,11 +128,13 @@ void TCanvas::BindToPart(const TCanvas& parent, TPoint origin, const TRect& clip
     return;
   }
   const TCanvasSurface part{whole->Image, whole->Origin + QPoint(origin.X, origin.Y),
-                            whole->Clip & ToQRect(clip).translated(whole->Origin)};
+                            whole->Clip & ToQRect(clip).translated(whole->Origin), whole->DeviceOffset};
   BindSurface(&part);
 }
 
 bool TCanvas::HasSurface() const { return FSurface && FSurface->Image; }
+
+double TCanvas::PixelRatio() const { return FSurface ? PixelRatioOf(*FSurface) : 1.0; }
 
 void TCanvas::Rectangle(int left, int top, int right, int bottom) {
   // Reversed corners describe the same rectangle, as on Windows.
@@ -165,10 +160,11 @@ void TCanvas::LineTo(int x, int y) {
   FPenPos = {x, y};
   if (FPen.Style() == psClear || !FSurface) return;
   if (!IsWide(FPen)) return TLinePlotter(*FSurface, FPen.Color(), FPen.Style()).Line({from.X, from.Y}, {x, y});
-  QPainter painter;
-  if (!BeginPainting(painter, FSurface.get())) return;
-  painter.setPen(MakeWideQPen(FPen));
-  painter.drawLine(from.X, from.Y, x, y);
+  TSurfacePainter painter(FSurface.get());
+  if (!painter.Active()) return;
+  painter.Logical();
+  painter.Painter().setPen(MakeWideQPen(FPen));
+  painter.Painter().drawLine(from.X, from.Y, x, y);
 }
 
 void TCanvas::TextOut(int x, int y, const std::string& text) {
@@ -176,12 +172,14 @@ void TCanvas::TextOut(int x, int y, const std::string& text) {
   const QFontMetrics metrics(font);
   const QString s = QString::fromUtf8(text);
   const int width = metrics.horizontalAdvance(s);
-  QPainter painter;
-  if (BeginPainting(painter, FSurface.get())) {
-    if (FBrush.Style() != bsClear) painter.fillRect(QRect(x, y, width, metrics.height()), ToQColor(FBrush.Color()));
-    painter.setFont(font);
-    painter.setPen(ToQColor(FFont.Color()));
-    painter.drawText(QPoint(x, y + metrics.ascent()), s);
+  TSurfacePainter painter(FSurface.get());
+  if (painter.Active()) {
+    if (FBrush.Style() != bsClear)
+      painter.Painter().fillRect(painter.Device(QRect(x, y, width, metrics.height())), ToQColor(FBrush.Color()));
+    painter.Logical();
+    painter.Painter().setFont(font);
+    painter.Painter().setPen(ToQColor(FFont.Color()));
+    painter.Painter().drawText(QPoint(x, y + metrics.ascent()), s);
   }
   MoveTo(x + width, y);
 }
@@ -204,41 +202,55 @@ void TCanvas::StretchDraw(const TRect& dest, TGraphic* graphic) {
 void TCanvas::CopyRect(const TRect& dest, TCanvas& source, const TRect& sourceRect) {
   const TCanvasSurface* from = source.Surface();
   if (!from || !from->Image || dest.IsEmpty() || sourceRect.IsEmpty()) return;
-  const QRect wanted = ToQRect(sourceRect).translated(from->Origin);
+  const QRect wanted = DeviceRect(*from, ToQRect(sourceRect).translated(from->Origin));
   const QRect available = wanted & from->Image->rect();
-  if (available.isEmpty()) return;
+  TSurfacePainter painter(FSurface.get());
+  if (available.isEmpty() || !painter.Active()) return;
   // Copying the block first lets source and destination be the same image, overlapping or not.
   const QImage block = from->Image->copy(available);
-  const double scaleX = double(dest.Width()) / sourceRect.Width();
-  const double scaleY = double(dest.Height()) / sourceRect.Height();
-  const QRectF target(dest.Left + (available.left() - wanted.left()) * scaleX,
-                      dest.Top + (available.top() - wanted.top()) * scaleY, available.width() * scaleX,
+  const QRect target = painter.Device(ToQRect(dest));
+  const bool sameRatio = PixelRatioOf(*from) == PixelRatioOf(*FSurface);
+  if (sameRatio && dest.Width() == sourceRect.Width() && dest.Height() == sourceRect.Height()) {
+    // Pixel for pixel, from the destination's corner: at a fractional ratio the two device
+    // rectangles of one logical size may differ by a pixel, and a copy must not resample.
+    PaintPixels(painter, QRectF(target.topLeft() + (available.topLeft() - wanted.topLeft()), available.size()), block,
+                false);
+    return;
+  }
+  const double scaleX = double(target.width()) / wanted.width();
+  const double scaleY = double(target.height()) / wanted.height();
+  const QRectF scaled(target.left() + (available.left() - wanted.left()) * scaleX,
+                      target.top() + (available.top() - wanted.top()) * scaleY, available.width() * scaleX,
                       available.height() * scaleY);
-  PaintImage(FSurface.get(), target, block, false);
+  PaintPixels(painter, scaled, block, !sameRatio);
 }
 
 TColor TCanvas::Pixel(int x, int y) const {
-  if (!FSurface) return CLR_INVALID;
-  const QPoint at = FSurface->Origin + QPoint(x, y);
-  if (!ClipOf(FSurface.get()).contains(at)) return CLR_INVALID;
-  const QRgb rgb = FSurface->Image->pixel(at);
+  const QRect pixel = FSurface ? DevicePixel(*FSurface, QPoint(x, y)) : QRect();
+  if (pixel.isEmpty()) return CLR_INVALID;
+  const QRgb rgb = FSurface->Image->pixel(pixel.topLeft());
   return RGB(qRed(rgb), qGreen(rgb), qBlue(rgb));
 }
 
 void TCanvas::SetPixel(int x, int y, TColor color) {
-  if (!FSurface) return;
-  const QPoint at = FSurface->Origin + QPoint(x, y);
-  if (ClipOf(FSurface.get()).contains(at)) FSurface->Image->setPixel(at, ToQColor(color).rgb());
+  const QRect pixel = FSurface ? DevicePixel(*FSurface, QPoint(x, y)) : QRect();
+  const QRgb rgb = ToQColor(color).rgb();
+  for (int row = pixel.top(); row <= pixel.bottom(); ++row)
+    for (int column = pixel.left(); column <= pixel.right(); ++column) FSurface->Image->setPixel(column, row, rgb);
 }
 
 void DrawImage(TCanvas& canvas, const TRect& dest, const QImage& image, bool smooth) {
   const TCanvasSurface* surface = canvas.Surface();
   if (dest.IsEmpty() || image.isNull() || !surface || !surface->Image) return;
+  TSurfacePainter painter(surface);
+  if (!painter.Active()) return;
+  // A picture drawn larger or smaller than its pixels, at a screen's ratio too, is smoothed
+  // when asked for, or when its ratio is not the surface's: a 1x picture on a 2x screen.
+  const bool resampled = smooth || image.devicePixelRatio() != PixelRatioOf(*surface);
   // A bitmap drawn onto its own canvas: paint from a copy, not from pixels being overwritten.
   const bool same = image.constBits() == surface->Image->constBits();
-  PaintImage(surface, QRectF(ToQRect(dest)), same ? image.copy() : image, smooth);
+  PaintPixels(painter, QRectF(painter.Device(ToQRect(dest))), same ? image.copy() : image, resampled);
 }
-
 bool BitBlt(TCanvas* dest, int x, int y, int w, int h, TCanvas* source, int sx, int sy, TRasterOp rop) {
   if (!dest || !source || !dest->HasSurface() || !source->HasSurface() || rop != SRCCOPY) return false;
   dest->CopyRect(Bounds(x, y, w, h), *source, Bounds(sx, sy, w, h));

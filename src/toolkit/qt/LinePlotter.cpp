@@ -7,7 +7,6 @@
 
 #include <cstdlib>
 
-#include "toolkit/qt/CanvasSurface.h"
 #include "toolkit/qt/Conversions.h"
 
 namespace tk {
@@ -51,11 +50,7 @@ bool PatternOn(const int* pattern, int step) {
 }  // namespace
 
 TLinePlotter::TLinePlotter(const TCanvasSurface& surface, TColor color, TPenStyle style)
-    : FImage(surface.Image),
-      FOrigin(surface.Origin),
-      FClip(surface.Image ? surface.Clip & surface.Image->rect() : QRect()),
-      FColor(ToQColor(color).rgb()),
-      FPattern(PatternOf(style)) {}
+    : FSurface(surface), FClip(DeviceClip(surface)), FColor(ToQColor(color).rgb()), FPattern(PatternOf(style)) {}
 
 void TLinePlotter::Line(QPoint from, QPoint to) {
   const int dx = std::abs(to.x() - from.x()), sx = from.x() < to.x() ? 1 : -1;
@@ -90,8 +85,10 @@ void TLinePlotter::Frame(const QRect& r) {
 void TLinePlotter::Plot(QPoint p) {
   const bool on = !FPattern || PatternOn(FPattern, FStep);
   ++FStep;
-  const QPoint at = FOrigin + p;
-  if (on && FClip.contains(at)) FImage->setPixel(at, FColor);
+  if (!on) return;
+  const QRect pixel = DeviceRect(FSurface, QRect(FSurface.Origin + p, QSize(1, 1))) & FClip;
+  for (int y = pixel.top(); y <= pixel.bottom(); ++y)
+    for (int x = pixel.left(); x <= pixel.right(); ++x) FSurface.Image->setPixel(x, y, FColor);
 }
 
 }  // namespace tk

@@ -1,16 +1,16 @@
 #pragma once
 // One-pixel lines as Windows draws them, which Qt's cosmetic pen cannot be made to do: the end
-// point is always left out, whichever way the line runs.
+// point is always left out, whichever way the line runs. On a surface of ratio r each logical
+// pixel of the line covers its r x r device pixels.
 
 #include <QImage>
 #include <QPoint>
 #include <QRect>
 
 #include "toolkit/GraphicsObjects.h"
+#include "toolkit/qt/CanvasSurface.h"
 
 namespace tk {
-
-struct TCanvasSurface;
 
 class TLinePlotter {
  public:
@@ -23,9 +23,8 @@ class TLinePlotter {
 
  private:
   void Plot(QPoint p);
-  QImage* FImage;
-  QPoint FOrigin;
-  QRect FClip;
+  TCanvasSurface FSurface;
+  QRect FClip;  // device pixels
   QRgb FColor;
   const int* FPattern;  // alternating on and off run lengths, ending in 0; nullptr for solid
   int FStep = 0;

@@ -1,10 +1,13 @@
-// Implemented: the paint pipeline of custom-painted windows (one 32-bit back buffer a paint,
-// erased to the control's colour unless it is opaque; windowless children painted into it in
-// order); mouse buttons, double clicks and moves as messages for the pointer router.
+// Implemented: the paint pipeline of custom-painted windows at the window's device pixel ratio
+// (straight into the window's image when the dirty area is one rectangle, else through a
+// buffer of the dirty rectangle; erased to the control's colour unless it is opaque; windowless
+// children painted after it in order); mouse buttons, double clicks and moves as messages for
+// the pointer router.
 // Missing: wheel and keyboard messages (the program has no use for them).
 #include "toolkit/qt/PaintWidget.h"
 
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPainter>
 
 #include "toolkit/Application.h"
@@ -15,6 +18,7 @@
 #include "toolkit/qt/CanvasSurface.h"
 #include "toolkit/qt/Conversions.h"
 #include "toolkit/qt/QtWidgetBackend.h"
+#include "toolkit/qt/SurfacePainter.h"
 
 namespace tk {
 
@@ -58,6 +62,17 @@ void FeedMouse(TWinControl* control, QMouseEvent* e) {
   SafeCall([&] { Application->Pointer().RouteMouseMessage(control, msg, ShiftOf(e), {pos.x(), pos.y()}); });
 }
 
+// Runs the control's paint for the dirty rectangle (control coordinates) on the surface.
+void RenderControl(TWinControl* control, const TCanvasSurface& surface, const QRect& dirty) {
+  if (!control->ControlStyle().Contains(csOpaque)) {
+    TSurfacePainter erase(&surface);
+    if (erase.Active()) erase.Painter().fillRect(erase.Device(dirty), ToQColor(control->Color()));
+  }
+  TCanvas canvas;
+  canvas.BindSurface(&surface);
+  SafeCall([&] { control->PaintHandler(canvas, ToTRect(dirty)); });
+}
+
 }  // namespace
 
 TPaintWidget::TPaintWidget(TWinControl* control, QWidget* parent) : QWidget(parent), FControl(control) {
@@ -65,29 +80,45 @@ TPaintWidget::TPaintWidget(TWinControl* control, QWidget* parent) : QWidget(pare
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void RenderControl(TWinControl* control, QImage& buffer, const QRect& dirty) {
-  if (!control->ControlStyle().Contains(csOpaque)) {
-    QPainter erase(&buffer);
-    erase.fillRect(dirty, ToQColor(control->Color()));
-  }
-  TCanvasSurface surface{&buffer, QPoint(0, 0), dirty};
-  TCanvas canvas;
-  canvas.BindSurface(&surface);
-  SafeCall([&] { control->PaintHandler(canvas, ToTRect(dirty)); });
-}
-
 void TPaintWidget::paintEvent(QPaintEvent* event) {
-  QRect dirty = event->rect();
   ++PaintsRunning;
   struct TPaintEnd {
     ~TPaintEnd() { --PaintsRunning; }
   } paintEnd;
-  // One back buffer a paint: windowless children read back what was painted beneath them.
-  QImage buffer(size(), QImage::Format_RGB32);
-  if (FControl->ControlStyle().Contains(csOpaque)) buffer.fill(Qt::black);
-  RenderControl(FControl, buffer, dirty);
+  if (!PaintStraight(*event)) PaintThroughBuffer(event->rect());
+}
+
+// Qt hands the paint a window-sized image (the backing store, or the image a widget is rendered
+// into) with the widget at an offset. Painting into it directly costs no buffer; it is done when
+// the dirty area is one rectangle, as the canvas clips to a rectangle and must not touch pixels
+// of the window that Qt does not repaint now.
+bool TPaintWidget::PaintStraight(const QPaintEvent& event) {
+  QPoint offset;
+  QPaintDevice* device = redirected(&offset);
+  // A painter already on the image (QWidget::render, a grab) keeps it to itself.
+  if (!device || device->devType() != QInternal::Image || device->paintingActive() || event.region().rectCount() != 1)
+    return false;
+  const QPoint at = -offset;
+  const TCanvasSurface surface{static_cast<QImage*>(device), at, event.rect().translated(at)};
+  RenderControl(FControl, surface, event.rect());
+  return true;
+}
+
+// Otherwise into a buffer of the dirty rectangle's size, drawn through a painter that keeps to
+// the dirty region. Windowless children read back what was painted beneath them, so the whole
+// rectangle is painted before any of it is shown.
+void TPaintWidget::PaintThroughBuffer(const QRect& dirty) {
   QPainter painter(this);
-  painter.drawImage(dirty.topLeft(), buffer, dirty);
+  // The ratio of what is painted on: a grab or render may ask for another than the screen's.
+  const QPaintDevice* target = painter.paintEngine() ? painter.paintEngine()->paintDevice() : nullptr;
+  const qreal ratio = target ? target->devicePixelRatio() : devicePixelRatio();
+  const QRect pixels = DeviceRect(dirty, ratio);
+  QImage buffer(pixels.size(), QImage::Format_RGB32);
+  buffer.setDevicePixelRatio(ratio);
+  if (FControl->ControlStyle().Contains(csOpaque)) buffer.fill(Qt::black);
+  RenderControl(FControl, TCanvasSurface{&buffer, QPoint(0, 0), dirty, pixels.topLeft()}, dirty);
+  painter.drawImage(QRectF(QPointF(pixels.topLeft()) / ratio, QSizeF(pixels.size()) / ratio), buffer,
+                    QRectF(buffer.rect()));
 }
 
 void TPaintWidget::mousePressEvent(QMouseEvent* e) { FeedMouse(FControl, e); }

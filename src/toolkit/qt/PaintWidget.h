@@ -1,5 +1,4 @@
 #pragma once
-#include <QImage>
 #include <QWidget>
 
 namespace tk {
@@ -7,7 +6,7 @@ namespace tk {
 class TWinControl;
 
 // The widget of a custom-painted control (panels, the board image, a form's client area): its
-// paint runs the toolkit's paint into one back buffer; its mouse input becomes messages.
+// paint runs the toolkit's paint at the screen's pixel ratio; its mouse input becomes messages.
 class TPaintWidget : public QWidget {
  public:
   explicit TPaintWidget(TWinControl* control, QWidget* parent = nullptr);
@@ -22,11 +21,10 @@ class TPaintWidget : public QWidget {
   void mouseMoveEvent(QMouseEvent* event) override;
 
  private:
+  bool PaintStraight(const QPaintEvent& event);
+  void PaintThroughBuffer(const QRect& dirty);
   TWinControl* FControl;
   static inline int PaintsRunning = 0;
 };
-
-// Runs the control's paint for the dirty rectangle into a back buffer of the control's size.
-void RenderControl(TWinControl* control, QImage& buffer, const QRect& dirty);
 
 }  // namespace tk
