@@ -60,7 +60,9 @@ TRect TBoardImage::PictureRect() const {
   return Bounds(0, 0, w, h);
 }
 
-void TBoardImage::Paint() {
+// The first placing keeps the position the board had before it; it is the first paint's unless
+// the window was prepared for that paint, which comes right after.
+void TBoardImage::CentreOnForm() {
   if (!FInitialSaved) {
     FInitialLeft = Left();
     FInitialTop = Top();
@@ -68,6 +70,12 @@ void TBoardImage::Paint() {
   }
   if (FCenterOnForm && !IsDesigning() && Parent())
     SetBounds(Half(Parent()->Width() - Width()), Half(Parent()->Height() - Height()), Width(), Height());
+}
+
+void TBoardImage::PreparePaint() { CentreOnForm(); }
+
+void TBoardImage::Paint() {
+  CentreOnForm();
   TCanvas& canvas = *Canvas();
   if (IsDesigning()) {
     // nearbyint in the default rounding mode sends halves to the even neighbour.

@@ -51,8 +51,11 @@ class TBoardImage : public tk::TCustomPanel {
 
  protected:
   void Paint() override;
+  // Centres the board before its window is painted, so it is painted once, in its place.
+  void PreparePaint() override;
 
  private:
+  void CentreOnForm();
   void HandlePictureChange();
   bool UpdatePalette();
 

@@ -37,9 +37,12 @@ void THelpForm::AddHelpLabel() {
   HelpLabel->SetAlign(tk::alTop);
   HelpLabel->SetAlignment(tk::taCenter);
   HelpLabel->SetCaption("How to use this program");
-  HelpLabel->Font()->SetName("Verdana");
-  HelpLabel->Font()->SetSize(12);
-  HelpLabel->Font()->SetStyle({tk::fsBold});
+  tk::TFont* font = HelpLabel->Font();
+  font->BeginUpdate();
+  font->SetName("Verdana");
+  font->SetSize(12);
+  font->SetStyle({tk::fsBold});
+  font->EndUpdate();
 }
 
 void THelpForm::AddHelpRich(std::string_view helpRtf) {

@@ -204,10 +204,13 @@ void TSetupSupporter::AddHeaderLabel(tk::TCustomForm& main) {
   label->SetParent(&main);
   label->SetAlign(tk::alTop);
   label->SetAlignment(tk::taCenter);
-  label->Font()->SetName("Tahoma");
-  label->Font()->SetSize(18);
-  label->Font()->SetStyle({tk::fsBold});
-  label->Font()->SetColor(tk::clBlack);
+  tk::TFont* font = label->Font();
+  font->BeginUpdate();
+  font->SetName("Tahoma");
+  font->SetSize(18);
+  font->SetStyle({tk::fsBold});
+  font->SetColor(tk::clBlack);
+  font->EndUpdate();
   FHeaderLabel.Set(label);
 }
 

@@ -1,5 +1,6 @@
 #include "toolkit/ContentLexer.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -19,12 +20,19 @@ bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsNameChar(char c) { return IsLetter(c) || IsDigit(c); }
 
-int DigitValue(char c) {
-  if (IsDigit(c)) return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
+// The value of each character as a hexadecimal digit, -1 for a character that is none.
+constexpr std::array<signed char, 256> HexDigitValues = [] {
+  std::array<signed char, 256> values{};
+  values.fill(-1);
+  for (int d = 0; d < 10; ++d) values['0' + d] = static_cast<signed char>(d);
+  for (int d = 0; d < 6; ++d) {
+    values['a' + d] = static_cast<signed char>(10 + d);
+    values['A' + d] = static_cast<signed char>(10 + d);
+  }
+  return values;
+}();
+
+int DigitValue(char c) { return HexDigitValues[static_cast<unsigned char>(c)]; }
 
 std::string CharText(char c) {
   const auto code = static_cast<unsigned char>(c);
@@ -220,12 +228,26 @@ void TContentLexer::ReadCharCode() {
   AppendUtf8(FCurrent.Text, static_cast<char32_t>(code));
 }
 
+// A picture is stored as a block of tens of thousands of digit pairs, read at every start: its
+// size is reserved once, and whole pairs are taken without looking for the block's other
+// characters (spaces, line ends, its end), which break a pair run.
 void TContentLexer::ReadBinary() {
   const int startLine = FLine;
   ++FPos;
   FCurrent.Kind = TContentTokenKind::Binary;
+  std::vector<std::uint8_t>& bytes = FCurrent.Bytes;
+  const std::size_t close = FText.find('}', FPos);
+  bytes.reserve(((close == std::string_view::npos ? FText.size() : close) - FPos) / 2);
+  const char* const text = FText.data();
   int high = -1;
   for (;;) {
+    while (high < 0 && FPos + 1 < FText.size()) {
+      const int first = DigitValue(text[FPos]);
+      const int second = DigitValue(text[FPos + 1]);
+      if (first < 0 || second < 0) break;
+      bytes.push_back(static_cast<std::uint8_t>(first * 16 + second));
+      FPos += 2;
+    }
     if (AtEnd()) Fail(startLine, "unterminated binary data");
     const char c = Peek();
     if (c == '}') break;
@@ -240,7 +262,7 @@ void TContentLexer::ReadBinary() {
     if (high < 0) {
       high = d;
     } else {
-      FCurrent.Bytes.push_back(static_cast<std::uint8_t>(high * 16 + d));
+      bytes.push_back(static_cast<std::uint8_t>(high * 16 + d));
       high = -1;
     }
   }

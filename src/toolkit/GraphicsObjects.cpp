@@ -14,7 +14,17 @@ bool Store(T& field, const T& value) {
 }  // namespace
 
 void TGraphicsObject::Changed() {
+  if (FUpdateDepth > 0) {
+    FChangedInUpdate = true;
+    return;
+  }
   if (OnChange) OnChange(nullptr);
+}
+
+void TGraphicsObject::EndUpdate() {
+  if (FUpdateDepth == 0 || --FUpdateDepth > 0 || !FChangedInUpdate) return;
+  FChangedInUpdate = false;
+  Changed();
 }
 
 void TFont::SetName(const std::string& v) {

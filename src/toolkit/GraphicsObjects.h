@@ -13,9 +13,17 @@ class TGraphicsObject {
  public:
   virtual ~TGraphicsObject() = default;
   TNotifyEvent OnChange;
+  // Changes made until the matching EndUpdate are reported once, at its end, if there was any:
+  // a label that measures itself on a change of its font then measures the finished font only.
+  void BeginUpdate() { ++FUpdateDepth; }
+  void EndUpdate();
 
  protected:
   void Changed();
+
+ private:
+  int FUpdateDepth = 0;
+  bool FChangedInUpdate = false;
 };
 
 class TFont : public TGraphicsObject {

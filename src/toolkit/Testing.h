@@ -46,6 +46,9 @@ void RunFor(int ms);
 // Handles every event already queued (paints included) without waiting for more.
 void ProcessPendingEvents();
 
+// Called with each windowed control whose window paints (its paint handler runs); none stops.
+void SetPaintObserver(std::function<void(TWinControl*)> observer);
+
 // The control's window as it is painted now, children included.
 void GrabControl(TWinControl* control, TBitmap& out);
 // The same, painted for a screen of the given device pixel ratio: out holds the device pixels.

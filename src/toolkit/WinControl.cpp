@@ -1,15 +1,23 @@
 #include "toolkit/WinControl.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "toolkit/Canvas.h"
 #include "toolkit/ChildCanvasBinding.h"
 #include "toolkit/Form.h"
 #include "toolkit/GraphicControl.h"
 #include "toolkit/Handles.h"
+#include "toolkit/Testing.h"
 #include "toolkit/WidgetBackend.h"
 
 namespace tk {
+
+namespace {
+std::function<void(TWinControl*)> PaintObserver;
+}  // namespace
+
+void testing::SetPaintObserver(std::function<void(TWinControl*)> observer) { PaintObserver = std::move(observer); }
 
 TWinControl::TWinControl(TComponent* AOwner) : TControl(AOwner) {}
 
@@ -338,7 +346,19 @@ void TWinControl::ColorChanged() {
 
 void TWinControl::PaintWindow(TCanvas&) {}
 
+void TWinControl::PrepareWindowPaint() {
+  PreparePaint();
+  // A snapshot again: placing may reorder the windows.
+  std::vector<TControlRef> children;
+  for (TWinControl* child : FWinControls) children.push_back(child->Ref());
+  for (const TControlRef& ref : children) {
+    auto* child = static_cast<TWinControl*>(ref.Get());
+    if (child && child->Visible() && child->Parent() == this) child->PrepareWindowPaint();
+  }
+}
+
 void TWinControl::PaintHandler(TCanvas& canvas, const TRect& dirty) {
+  if (PaintObserver) PaintObserver(this);
   PaintWindow(canvas);
   // Walk a snapshot: a child's paint may reorder the list (bringing itself to the front) or
   // free a sibling.

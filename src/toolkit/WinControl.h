@@ -67,6 +67,10 @@ class TWinControl : public TControl {
   // Toolkit use: the backend paints through this. Paints the control itself, then its
   // windowless children in order, into one back buffer.
   void PaintHandler(TCanvas& canvas, const TRect& dirty);
+  // Toolkit use: the window system is about to paint this top-level window. Each windowed
+  // control, this one first, then its windowed children depth-first, does the placing it would
+  // otherwise do in its own paint, so what it moves is painted in the same pass, once.
+  void PrepareWindowPaint();
   void InvalidateRect(const TRect& r);
   TWidgetBackend* Backend() const { return FBackend.get(); }
 
@@ -75,6 +79,8 @@ class TWinControl : public TControl {
   virtual std::unique_ptr<TWidgetBackend> CreateBackend();
   // Draws the control's own face; the base draws nothing (the buffer is erased to Color).
   virtual void PaintWindow(TCanvas& canvas);
+  // Placing done before the window is painted (see PrepareWindowPaint); the base places nothing.
+  virtual void PreparePaint() {}
   void BoundsChanged(const TRect& oldBounds) override;
   void VisibleChanged() override;
   void EnabledChanged() override;

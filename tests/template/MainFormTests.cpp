@@ -152,6 +152,37 @@ TEST_F(MainWindow, ThePhotographIsDrawnPixelForPixelFromTheCommittedJpeg) {
   }
 }
 
+// The board centres itself, and the circles take their looks from the photograph beneath them,
+// before anything of the photograph is on the screen: its window is painted once, with all of it
+// in place, not again for each of them.
+TEST(MainWindowFirstPaint, TheBoardsWindowIsPaintedOnceUntilThePhotographIsComplete) {
+  // The program's main window, as its supporter looks for it at idle.
+  TMainForm* created = nullptr;
+  Application->CreateForm(created);
+  std::unique_ptr<TMainForm> owner(created);
+  TMainForm& form = *created;
+  const TBoardImage* board = form.BoardImage1;
+  int boardPaints = 0;
+  int paintsUntilInPlace = 0;
+  tk::testing::SetPaintObserver([&](TWinControl* control) {
+    if (control != board) return;
+    ++boardPaints;
+    // Seen as the paint starts: a board that only centres itself inside it is painted again.
+    const bool centred =
+        board->Left() == (form.Width() - board->Width()) / 2 && board->Top() == (form.Height() - board->Height()) / 2;
+    if (centred && paintsUntilInPlace == 0) paintsUntilInPlace = boardPaints;
+  });
+  form.Show();
+  const bool complete = tk::testing::RunUntil(
+      [&] {
+        return paintsUntilInPlace > 0 && form.IENHighlight->Initialized() && form.ProtocolHighlight->Initialized();
+      },
+      5000);
+  tk::testing::SetPaintObserver(nullptr);
+  ASSERT_TRUE(complete);
+  EXPECT_EQ(paintsUntilInPlace, 1);
+}
+
 // The circles register their menu items at their first paint, in the order they are declared;
 // Next and Previous walk that order round.
 TEST_F(MainWindow, AfterTheFirstPaintTheSettingsMenuListsTerminationThenProtocol) {

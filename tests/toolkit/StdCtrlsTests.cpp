@@ -198,6 +198,58 @@ TEST(Label, TakesItsParentsColourAndFontAndSizesToItsText) {
   EXPECT_EQ(label->Height(), 2 * measure.TextHeight("A"));
 }
 
+// A label that counts how often it measures itself.
+class TCountingLabel : public TLabel {
+ public:
+  using TLabel::TLabel;
+  int Measurements = 0;
+  bool CanAutoSize(int& newWidth, int& newHeight) override {
+    ++Measurements;
+    return TLabel::CanAutoSize(newWidth, newHeight);
+  }
+};
+
+TEST(Label, MeasuresItselfOnceForAFontSetInOneUpdate) {
+  TForm form(nullptr);
+  auto* label = new TCountingLabel(&form);
+  label->SetParent(&form);
+  label->SetCaption("How to use this program");
+  label->Measurements = 0;
+  TFont* font = label->Font();
+  font->BeginUpdate();
+  font->SetName("Verdana");
+  font->SetSize(12);
+  font->SetStyle({fsBold});
+  EXPECT_EQ(label->Measurements, 0);
+  font->EndUpdate();
+  EXPECT_EQ(label->Measurements, 1);
+  EXPECT_FALSE(label->ParentFont());
+  TCanvas measure;
+  measure.Font()->Assign(*font);
+  EXPECT_EQ(label->Width(), measure.TextWidth("How to use this program"));
+  EXPECT_EQ(label->Height(), measure.TextHeight("H"));
+}
+
+TEST(Font, AnUpdateReportsOneChangeAtItsOutermostEndAndNoneWithoutAChange) {
+  TFont font;
+  int changes = 0;
+  font.OnChange = [&](TObject*) { ++changes; };
+  font.BeginUpdate();
+  font.SetName(font.Name());
+  font.EndUpdate();
+  EXPECT_EQ(changes, 0);
+  font.BeginUpdate();
+  font.BeginUpdate();
+  font.SetSize(18);
+  font.SetColor(clBlack);
+  font.EndUpdate();
+  EXPECT_EQ(changes, 0);
+  font.EndUpdate();
+  EXPECT_EQ(changes, 1);
+  font.SetSize(12);
+  EXPECT_EQ(changes, 2);
+}
+
 TEST(GroupBox, DrawsAnEtchedFrameWithItsTitleOnTheTopEdge) {
   TForm form(nullptr);
   auto* group = new TGroupBox(&form);

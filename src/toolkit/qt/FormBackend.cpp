@@ -88,6 +88,24 @@ class TFormWindow : public QWidget {
   }
 
  protected:
+  // Before Qt paints the window (a repaint it asked for, or the window system's expose), the
+  // controls place themselves: a control that moved inside the paint would be painted again.
+  bool event(QEvent* e) override {
+    if (e->type() == QEvent::UpdateRequest) PrepareWindowPaint();
+    return QWidget::event(e);
+  }
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    if (watched == windowHandle() && (e->type() == QEvent::Expose || e->type() == QEvent::UpdateRequest))
+      PrepareWindowPaint();
+    return QWidget::eventFilter(watched, e);
+  }
+  void showEvent(QShowEvent* e) override {
+    if (QWindow* window = windowHandle(); window && window != FWatchedWindow) {
+      window->installEventFilter(this);
+      FWatchedWindow = window;
+    }
+    QWidget::showEvent(e);
+  }
   void resizeEvent(QResizeEvent*) override {
     LayoutChildren();
     ReportBounds();
@@ -140,6 +158,9 @@ class TFormWindow : public QWidget {
   void FrameChanged() {
     if (OnFrameChanged) OnFrameChanged();
   }
+  void PrepareWindowPaint() {
+    SafeCall([this] { FForm->PrepareWindowPaint(); });
+  }
   bool DialogKey(unsigned key, bool shift) {
     LRESULT used = 0;
     TShiftState state = shift ? TShiftState{ssShift} : TShiftState{};
@@ -152,6 +173,7 @@ class TFormWindow : public QWidget {
   TCustomForm* FForm;
   TClientWidget* FClient;
   QMenuBar* FMenuBar = nullptr;
+  QPointer<QWindow> FWatchedWindow;
 };
 
 class TQtFormBackend : public TQtWidgetBackend, public TFormBackend {

@@ -102,6 +102,13 @@ TEST_F(ContentTest, SetsListsAndBinaryMayBeEmpty) {
   EXPECT_EQ(b->Data, std::vector<std::uint8_t>{0xFF});
 }
 
+// Spaces and line ends may fall anywhere in a block, between the two digits of a byte too.
+TEST_F(ContentTest, BinaryDigitsPairUpAcrossSpacesAndLineEnds) {
+  Read("object F: TTestForm\n  object A: TTestItem\n    Picture.Data = {0Ab C\n      d\r\n9F0 1 2\t34}\n  end\nend\n");
+  ASSERT_TRUE(Item("A"));
+  EXPECT_EQ(Item("A")->Data, (std::vector<std::uint8_t>{0x0A, 0xBC, 0xD9, 0xF0, 0x12, 0x34}));
+}
+
 TEST_F(ContentTest, LineNumbersCountEveryKindOfLineBreak) {
   try {
     Read(
