@@ -152,6 +152,7 @@ void TBoardHighlight::SetTitle(const std::string& v) {
   FTitle = v;
   FPopupCaption = RemoveAmpersands(v);
   FMenuNameStem = MakeIdentifier(v);
+  AccessibleChanged(TAccessibleChange::Name);
 }
 
 // Classes derived from the board image or from the circle do not take part in linking.

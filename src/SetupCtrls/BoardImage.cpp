@@ -53,6 +53,17 @@ TBoardHighlight* TBoardImage::First() const { return FFirst.Get(); }
 
 void TBoardImage::SetFirst(TBoardHighlight* v) { FFirst.Set(v); }
 
+TBoardHighlight* TBoardImage::KeyboardCircle() const { return static_cast<TBoardHighlight*>(FKeyboardCircle.Get()); }
+
+void TBoardImage::SetKeyboardCircle(TBoardHighlight* circle) {
+  TBoardHighlight* old = KeyboardCircle();
+  FKeyboardCircle = circle ? circle->Ref() : TControlRef();
+  if (old && old != circle) old->AccessibleObject()->Changed(TAccessibleChange::State);
+  if (!circle) return;
+  circle->AccessibleObject()->Changed(TAccessibleChange::State);
+  circle->AccessibleObject()->Changed(TAccessibleChange::Focus);
+}
+
 TRect TBoardImage::PictureRect() const {
   if (FStretch) return ClientRect();
   int w = FPicture->Width(), h = FPicture->Height();
@@ -152,11 +163,5 @@ void TBoardImage::WndProc(TMessage& message) {
     TCustomPanel::WndProc(message);
     return;
   }
-  TBoardHighlight* first = First();
-  if (!first) return;
-  // Each step may free the circle (its handlers run user code).
-  const TControlRef circle = first->Ref();
-  first->MouseEnter(message);
-  if (circle.Get()) first->Click();
-  if (circle.Get()) first->MouseLeave(message);
+  if (TBoardHighlight* first = First()) first->OpenAndPin();
 }

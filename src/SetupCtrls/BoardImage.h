@@ -11,7 +11,8 @@
 
 class TBoardHighlight;
 
-// The board image's private message: open and pin the first circle's popup.
+// The board image's private message: open and pin the first circle's popup (its first
+// parameter, RelayedNotification or not, does not matter).
 constexpr unsigned WM_SHOWFIRSTHIGHLIGHT = tk::WM_USER + 162;
 
 class TBoardImage : public tk::TCustomPanel {
@@ -46,6 +47,10 @@ class TBoardImage : public tk::TCustomPanel {
   tk::TRect PictureRect() const;
   bool CanAutoSize(int& newWidth, int& newHeight) override;
   std::uintptr_t GetPalette() const;
+  // The circle the keyboard is on, none when the keyboard is on no circle or the circle went.
+  // Setting it tells assistive technology that the focus moved to that circle.
+  TBoardHighlight* KeyboardCircle() const;
+  void SetKeyboardCircle(TBoardHighlight* circle);
   // WM_SHOWFIRSTHIGHLIGHT opens and pins the first circle's popup.
   void WndProc(tk::TMessage& message) override;
 
@@ -67,6 +72,7 @@ class TBoardImage : public tk::TCustomPanel {
   bool FCenterOnForm = true;
   bool FInitialSaved = false;
   tk::TComponentReference<TBoardHighlight> FFirst{this};
+  tk::TControlRef FKeyboardCircle;
   int FInitialLeft = 0;
   int FInitialTop = 0;
 };

@@ -40,6 +40,7 @@ void THelpForm::AddHelpLabel() {
   HelpLabel->Font()->SetName("Verdana");
   HelpLabel->Font()->SetSize(12);
   HelpLabel->Font()->SetStyle({tk::fsBold});
+  HelpLabel->AccessibleObject()->SetRole(tk::TAccessibleRole::Heading);
 }
 
 void THelpForm::AddHelpRich(std::string_view helpRtf) {

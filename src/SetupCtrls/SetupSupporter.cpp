@@ -208,6 +208,7 @@ void TSetupSupporter::AddHeaderLabel(tk::TCustomForm& main) {
   label->Font()->SetSize(18);
   label->Font()->SetStyle({tk::fsBold});
   label->Font()->SetColor(tk::clBlack);
+  label->AccessibleObject()->SetRole(tk::TAccessibleRole::Heading);
   FHeaderLabel.Set(label);
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "toolkit/Accessibility.h"
 #include "toolkit/Messages.h"
 #include "toolkit/Screen.h"
 #include "toolkit/Types.h"
@@ -68,6 +69,9 @@ void SetTimerFailure(bool fail);
 std::optional<unsigned> TimerPeriod(HWND wnd, UINT_PTR id);
 // How many window timers run, of all windows.
 int ActiveTimerCount();
+
+// Hears every change that accessible objects report to the platform; none stops listening.
+void SetAccessibleChangeObserver(std::function<void(const TAccessibleObject&, TAccessibleChange)> observer);
 
 }  // namespace testing
 }  // namespace tk
