@@ -134,6 +134,7 @@ class TBoardHighlight : public tk::TGraphicControl {
   // Tells assistive technology that the pinned state of the linked circles changed.
   void PinnedStateChanged() const;
   bool ParentIsBoardImage() const;
+  void DrawFocusFrame();
   void Initialize();
   // Whether this paint shows every pixel of the circle that its parent can show.
   bool PaintCoversCircle();

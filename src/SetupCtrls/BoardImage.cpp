@@ -18,6 +18,7 @@ int Half(int v) { return v / 2; }
 TBoardImage::TBoardImage(TComponent* AOwner) : TCustomPanel(AOwner), FPicture(std::make_unique<TPicture>()) {
   SetBounds(Left(), Top(), 105, 105);
   SetAutoSize(true);
+  SetTabStop(true);
   FPicture->OnChange = [this](TObject*) { HandlePictureChange(); };
 }
 
@@ -58,8 +59,12 @@ TBoardHighlight* TBoardImage::KeyboardCircle() const { return static_cast<TBoard
 void TBoardImage::SetKeyboardCircle(TBoardHighlight* circle) {
   TBoardHighlight* old = KeyboardCircle();
   FKeyboardCircle = circle ? circle->Ref() : TControlRef();
-  if (old && old != circle) old->AccessibleObject()->Changed(TAccessibleChange::State);
+  if (old && old != circle) {
+    old->AccessibleObject()->Changed(TAccessibleChange::State);
+    old->Invalidate();
+  }
   if (!circle) return;
+  circle->Invalidate();
   circle->AccessibleObject()->Changed(TAccessibleChange::State);
   circle->AccessibleObject()->Changed(TAccessibleChange::Focus);
 }
@@ -159,9 +164,19 @@ bool TBoardImage::CanAutoSize(int& newWidth, int& newHeight) {
 
 // The message itself goes on to the circle: its first parameter is the relay marker there.
 void TBoardImage::WndProc(TMessage& message) {
-  if (message.Msg != WM_SHOWFIRSTHIGHLIGHT) {
-    TCustomPanel::WndProc(message);
-    return;
+  switch (message.Msg) {
+    case WM_SHOWFIRSTHIGHLIGHT:
+      if (TBoardHighlight* first = First()) first->OpenAndPin();
+      return;
+    case WM_KEYDOWN:
+      message.Result = KeyDown(unsigned(message.WParam), TShiftState::FromBits(std::uint32_t(message.LParam))) ? 1 : 0;
+      return;
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS:
+      FocusChanged(message.Msg == WM_SETFOCUS);
+      break;
+    default:
+      break;
   }
-  if (TBoardHighlight* first = First()) first->OpenAndPin();
+  TCustomPanel::WndProc(message);
 }

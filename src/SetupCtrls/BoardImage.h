@@ -3,6 +3,7 @@
 // at its corner, keeps itself centred on its window and carries the highlight circles.
 
 #include <memory>
+#include <vector>
 
 #include "toolkit/ComponentReference.h"
 #include "toolkit/CustomPanel.h"
@@ -51,7 +52,12 @@ class TBoardImage : public tk::TCustomPanel {
   // Setting it tells assistive technology that the focus moved to that circle.
   TBoardHighlight* KeyboardCircle() const;
   void SetKeyboardCircle(TBoardHighlight* circle);
-  // WM_SHOWFIRSTHIGHLIGHT opens and pins the first circle's popup.
+  // Whether the circle shows the keyboard focus: it is the keyboard circle of a focused board.
+  bool ShowsKeyboardFocus(const TBoardHighlight* circle) const;
+  // The keyboard reaches the circles through the board.
+  bool TakesFocus() const override { return true; }
+  // WM_SHOWFIRSTHIGHLIGHT opens and pins the first circle's popup; with the focus, the board
+  // takes the keys that walk its circles and open their popups.
   void WndProc(tk::TMessage& message) override;
 
  protected:
@@ -60,6 +66,11 @@ class TBoardImage : public tk::TCustomPanel {
  private:
   void HandlePictureChange();
   bool UpdatePalette();
+  // Keyboard (BoardImageKeyboard.cpp).
+  std::vector<TBoardHighlight*> CirclesInReadingOrder() const;
+  bool KeyDown(unsigned key, tk::TShiftState shift);
+  bool StepKeyboardCircle(int step, bool wrap);
+  void FocusChanged(bool gained);
 
   std::unique_ptr<tk::TPicture> FPicture;
   bool FStretch = false;

@@ -36,7 +36,7 @@ class THighlightAccessible : public TAccessibleObject {
     state.Set(asPressed, FCircle->PopupPinned());
     if (const auto* board = dynamic_cast<const TBoardImage*>(FCircle->Parent())) {
       state.Include(asFocusable);
-      state.Set(asFocused, board->KeyboardCircle() == FCircle && board->Focused());
+      state.Set(asFocused, board->ShowsKeyboardFocus(FCircle));
     }
     return state;
   }

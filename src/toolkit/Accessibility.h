@@ -16,7 +16,7 @@ class TControl;
 
 enum class TAccessibleRole : std::uint8_t {
   Pane,
-  Frame,  // the main window
+  Frame,   // the main window
   Dialog,  // every other window
   Label,
   Heading,
