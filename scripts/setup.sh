@@ -15,6 +15,8 @@ packages=(
   # GNOME Wayland session, run on its own D-Bus session bus (dbus-run-session), and weston with
   # its screenshooter for Qt's own Wayland platform; ps finds the session's processes.
   mutter xwayland dbus-daemon weston qt6-wayland procps
+  # The accessibility end-to-end test: the AT-SPI bus launcher and registry, and a client.
+  at-spi2-core python3-pyatspi
   fonts-dejavu-core fonts-liberation
   python3 libx11-6  # bench/startup/measure-startup.sh reads the screen through libX11 from Python
   # (python3 also finds the photograph in a screenshot in the Wayland end-to-end test)

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "SetupCtrls/BoardImage.h"
@@ -194,6 +195,7 @@ void TBoardHighlight::SetTitle(const std::string& v) {
   FTitle = v;
   FPopupCaption = RemoveAmpersands(v);
   FMenuNameStem = MakeIdentifier(v);
+  AccessibleChanged(TAccessibleChange::Name);
 }
 
 // Classes derived from the board image or from the circle do not take part in linking.
@@ -304,4 +306,18 @@ void TBoardHighlight::Paint() {
     FInitialized = true;
   }
   BitBlt(Canvas(), 0, 0, Width(), Height(), CurrentImage().Canvas(), 0, 0, SRCCOPY);
+  if (const auto* board = dynamic_cast<const TBoardImage*>(Parent()); board && board->ShowsKeyboardFocus(this))
+    DrawFocusFrame();
+}
+
+// Dots of white over a black line: seen on the photograph's dark and light parts alike.
+void TBoardHighlight::DrawFocusFrame() {
+  TCanvas& canvas = *Canvas();
+  canvas.Brush()->SetStyle(bsClear);
+  canvas.Pen()->SetWidth(1);
+  for (const auto& [style, colour] : {std::pair{psSolid, clBlack}, std::pair{psDot, clWhite}}) {
+    canvas.Pen()->SetStyle(style);
+    canvas.Pen()->SetColor(colour);
+    canvas.Rectangle(0, 0, Width(), Height());
+  }
 }

@@ -101,6 +101,11 @@ class TBoardHighlight : public tk::TGraphicControl {
   // Runs the OnClick handler, then pins the popup; a popup that closed while the pointer stayed
   // on the circle opens again first.
   void Click() override;
+  // What a click on the circle with the pointer does, without the pointer: lights the circle,
+  // opens its popup and pins it (the Help window's Start and assistive technology use it).
+  void OpenAndPin();
+  // Whether the popup this circle shows (its own or a linked circle's) is open and pinned.
+  bool PopupPinned() const;
   // A pinned popup stays open when the pointer leaves the circle.
   void PinPopup();
   void PinAndFocus();
@@ -121,9 +126,15 @@ class TBoardHighlight : public tk::TGraphicControl {
 
  protected:
   void Paint() override;
+  // A push button named by the title, described by the popup's text, pressed while the popup
+  // is pinned; its action is OpenAndPin (HighlightAccessible.cpp).
+  std::unique_ptr<tk::TAccessibleObject> CreateAccessibleObject() const override;
 
  private:
+  // Tells assistive technology that the pinned state of the linked circles changed.
+  void PinnedStateChanged() const;
   bool ParentIsBoardImage() const;
+  void DrawFocusFrame();
   void Initialize();
   // Whether this paint shows every pixel of the circle that its parent can show.
   bool PaintCoversCircle();

@@ -18,6 +18,7 @@ int Half(int v) { return v / 2; }
 TBoardImage::TBoardImage(TComponent* AOwner) : TCustomPanel(AOwner), FPicture(std::make_unique<TPicture>()) {
   SetBounds(Left(), Top(), 105, 105);
   SetAutoSize(true);
+  SetTabStop(true);
   FPicture->OnChange = [this](TObject*) { HandlePictureChange(); };
 }
 
@@ -52,6 +53,21 @@ void TBoardImage::SetTransparent(bool v) {
 TBoardHighlight* TBoardImage::First() const { return FFirst.Get(); }
 
 void TBoardImage::SetFirst(TBoardHighlight* v) { FFirst.Set(v); }
+
+TBoardHighlight* TBoardImage::KeyboardCircle() const { return static_cast<TBoardHighlight*>(FKeyboardCircle.Get()); }
+
+void TBoardImage::SetKeyboardCircle(TBoardHighlight* circle) {
+  TBoardHighlight* old = KeyboardCircle();
+  FKeyboardCircle = circle ? circle->Ref() : TControlRef();
+  if (old && old != circle) {
+    old->AccessibleObject()->Changed(TAccessibleChange::State);
+    old->Invalidate();
+  }
+  if (!circle) return;
+  circle->Invalidate();
+  circle->AccessibleObject()->Changed(TAccessibleChange::State);
+  circle->AccessibleObject()->Changed(TAccessibleChange::Focus);
+}
 
 TRect TBoardImage::PictureRect() const {
   if (FStretch) return ClientRect();
@@ -156,15 +172,19 @@ bool TBoardImage::CanAutoSize(int& newWidth, int& newHeight) {
 
 // The message itself goes on to the circle: its first parameter is the relay marker there.
 void TBoardImage::WndProc(TMessage& message) {
-  if (message.Msg != WM_SHOWFIRSTHIGHLIGHT) {
-    TCustomPanel::WndProc(message);
-    return;
+  switch (message.Msg) {
+    case WM_SHOWFIRSTHIGHLIGHT:
+      if (TBoardHighlight* first = First()) first->OpenAndPin();
+      return;
+    case WM_KEYDOWN:
+      message.Result = KeyDown(unsigned(message.WParam), TShiftState::FromBits(std::uint32_t(message.LParam))) ? 1 : 0;
+      return;
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS:
+      FocusChanged(message.Msg == WM_SETFOCUS);
+      break;
+    default:
+      break;
   }
-  TBoardHighlight* first = First();
-  if (!first) return;
-  // Each step may free the circle (its handlers run user code).
-  const TControlRef circle = first->Ref();
-  first->MouseEnter(message);
-  if (circle.Get()) first->Click();
-  if (circle.Get()) first->MouseLeave(message);
+  TCustomPanel::WndProc(message);
 }

@@ -3,6 +3,7 @@
 // at its corner, keeps itself centred on its window and carries the highlight circles.
 
 #include <memory>
+#include <vector>
 
 #include "toolkit/ComponentReference.h"
 #include "toolkit/CustomPanel.h"
@@ -11,7 +12,8 @@
 
 class TBoardHighlight;
 
-// The board image's private message: open and pin the first circle's popup.
+// The board image's private message: open and pin the first circle's popup (its first
+// parameter, RelayedNotification or not, does not matter).
 constexpr unsigned WM_SHOWFIRSTHIGHLIGHT = tk::WM_USER + 162;
 
 class TBoardImage : public tk::TCustomPanel {
@@ -46,7 +48,16 @@ class TBoardImage : public tk::TCustomPanel {
   tk::TRect PictureRect() const;
   bool CanAutoSize(int& newWidth, int& newHeight) override;
   std::uintptr_t GetPalette() const;
-  // WM_SHOWFIRSTHIGHLIGHT opens and pins the first circle's popup.
+  // The circle the keyboard is on, none when the keyboard is on no circle or the circle went.
+  // Setting it tells assistive technology that the focus moved to that circle.
+  TBoardHighlight* KeyboardCircle() const;
+  void SetKeyboardCircle(TBoardHighlight* circle);
+  // Whether the circle shows the keyboard focus: it is the keyboard circle of a focused board.
+  bool ShowsKeyboardFocus(const TBoardHighlight* circle) const;
+  // The keyboard reaches the circles through the board.
+  bool TakesFocus() const override { return true; }
+  // WM_SHOWFIRSTHIGHLIGHT opens and pins the first circle's popup; with the focus, the board
+  // takes the keys that walk its circles and open their popups.
   void WndProc(tk::TMessage& message) override;
 
  protected:
@@ -58,6 +69,11 @@ class TBoardImage : public tk::TCustomPanel {
   void CentreOnForm();
   void HandlePictureChange();
   bool UpdatePalette();
+  // Keyboard (BoardImageKeyboard.cpp).
+  std::vector<TBoardHighlight*> CirclesInReadingOrder() const;
+  bool KeyDown(unsigned key, tk::TShiftState shift);
+  bool StepKeyboardCircle(int step, bool wrap);
+  void FocusChanged(bool gained);
 
   std::unique_ptr<tk::TPicture> FPicture;
   bool FStretch = false;
@@ -70,6 +86,7 @@ class TBoardImage : public tk::TCustomPanel {
   bool FCenterOnForm = true;
   bool FInitialSaved = false;
   tk::TComponentReference<TBoardHighlight> FFirst{this};
+  tk::TControlRef FKeyboardCircle;
   int FInitialLeft = 0;
   int FInitialTop = 0;
 };

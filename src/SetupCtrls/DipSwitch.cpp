@@ -3,6 +3,7 @@
 #include <cstring>
 #include <vector>
 
+#include "SetupCtrls/PopupForm.h"
 #include "toolkit/Canvas.h"
 
 using namespace tk;
@@ -15,6 +16,19 @@ constexpr int SlotTop = 13;
 constexpr int SlotBottomMargin = 3;
 
 bool IsVertical(TOrientationType o) { return o == otUp || o == otDown; }
+
+class TDipSwitchAccessible : public TAccessibleObject {
+ public:
+  explicit TDipSwitchAccessible(TDipSwitch* bank) : TAccessibleObject(bank, TAccessibleRole::Image), FBank(bank) {}
+  std::string Name() const override {
+    const std::string title = FBank->BankTitle();
+    return (title.empty() ? std::string("Switches") : title + " switches") + ": " + FBank->PositionsText();
+  }
+  std::string Value() const override { return FBank->PositionsText(); }
+
+ private:
+  const TDipSwitch* FBank;
+};
 
 }  // namespace
 
@@ -59,6 +73,7 @@ void TDipSwitch::SetNumSwitches(std::uint8_t v) {
   FitToBank(FBinaryValueStr);
   SetBinaryValueStr(FBinaryValueStr);
   Invalidate();
+  PositionsChanged();
 }
 
 void TDipSwitch::SetBinaryValueStr(const std::string& v) {
@@ -76,6 +91,7 @@ void TDipSwitch::SetBinaryValueStr(const std::string& v) {
   FValue = value;
   FBinaryValueStr = text;
   Invalidate();
+  PositionsChanged();
 }
 
 void TDipSwitch::SetValue(std::uint32_t v) {
@@ -86,6 +102,30 @@ void TDipSwitch::SetValue(std::uint32_t v) {
   FBinaryValueStr = text;
   SetBinaryValueStr(text);
   Invalidate();
+  PositionsChanged();
+}
+
+std::string TDipSwitch::PositionsText() const {
+  std::string text;
+  for (int k = 1; k <= FNumSwitches; ++k) {
+    if (k > 1) text += ", ";
+    text += std::to_string(k) + (BitSet(FNumSwitches - k) ? " on" : " off");
+  }
+  return text;
+}
+
+std::string TDipSwitch::BankTitle() const {
+  const auto* popup = dynamic_cast<const TPopupForm*>(ParentForm());
+  return popup ? popup->Caption() : std::string();
+}
+
+void TDipSwitch::PositionsChanged() const {
+  AccessibleChanged(TAccessibleChange::Value);
+  AccessibleChanged(TAccessibleChange::Name);
+}
+
+std::unique_ptr<TAccessibleObject> TDipSwitch::CreateAccessibleObject() const {
+  return std::make_unique<TDipSwitchAccessible>(const_cast<TDipSwitch*>(this));
 }
 
 bool TDipSwitch::BitSet(int bit) const { return bit < ValueBits && ((FValue >> bit) & 1) != 0; }

@@ -34,9 +34,15 @@ class TDipSwitch : public tk::TGraphicControl {
   // Bits beyond the bank are cut off.
   std::uint32_t Value() const { return FValue; }
   void SetValue(std::uint32_t v);
+  // The positions in words, switch 1 first: "1 on, 2 off, 3 on".
+  std::string PositionsText() const;
+  // The title of the bank: the caption of the popup it is shown in, else none.
+  std::string BankTitle() const;
 
  protected:
   void Paint() override;
+  // A picture named by the bank's title and its positions, with the positions as its value.
+  std::unique_ptr<tk::TAccessibleObject> CreateAccessibleObject() const override;
 
  private:
   struct TBankGeometry;
@@ -49,6 +55,7 @@ class TDipSwitch : public tk::TGraphicControl {
   void DrawKnobs(tk::TCanvas& canvas, const TBankGeometry& bank, int height);
   void TurnDrawing();
   void ApplyPendingSwap();
+  void PositionsChanged() const;
 
   TOrientationType FOrientation = otUp;
   std::uint8_t FNumSwitches = 3;

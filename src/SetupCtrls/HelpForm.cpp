@@ -43,6 +43,7 @@ void THelpForm::AddHelpLabel() {
   font->SetSize(12);
   font->SetStyle({tk::fsBold});
   font->EndUpdate();
+  HelpLabel->AccessibleObject()->SetRole(tk::TAccessibleRole::Heading);
 }
 
 void THelpForm::AddHelpRich(std::string_view helpRtf) {

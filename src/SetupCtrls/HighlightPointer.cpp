@@ -67,6 +67,37 @@ void TBoardHighlight::Click() {
   PinPopup();
 }
 
+// The pointer's enter, click and leave in turn; each step may free the circle (its handlers run
+// user code).
+void TBoardHighlight::OpenAndPin() {
+  const TControlRef self = Ref();
+  TMessage enter{CM_MOUSEENTER, 0, 0, 0};
+  MouseEnter(enter);
+  if (!self.Get()) return;
+  Click();
+  if (!self.Get()) return;
+  TMessage leave{CM_MOUSELEAVE, 0, 0, 0};
+  MouseLeave(leave);
+}
+
+bool TBoardHighlight::PopupPinned() const {
+  const auto pinned = [](const TBoardHighlight* circle) {
+    const TPopupForm* popup = circle->FPopup.Get();
+    return circle->FPinned && popup && popup->Visible();
+  };
+  if (pinned(this)) return true;
+  for (const TControlRef& circle : LinkedCircles())
+    if (pinned(static_cast<const TBoardHighlight*>(circle.Get()))) return true;
+  return false;
+}
+
+void TBoardHighlight::PinnedStateChanged() const {
+  AccessibleChanged(TAccessibleChange::State);
+  for (const TControlRef& circle : LinkedCircles())
+    if (const TControl* linked = circle.Get(); linked && linked != this)
+      static_cast<const TBoardHighlight*>(linked)->AccessibleChanged(TAccessibleChange::State);
+}
+
 void TBoardHighlight::PinPopup() {
   if (FPopup.Get()) {
     FPinned = true;
@@ -74,6 +105,7 @@ void TBoardHighlight::PinPopup() {
   }
   for (const TControlRef& circle : LinkedCircles())
     if (auto* linked = static_cast<TBoardHighlight*>(circle.Get())) linked->PinAndFocus();
+  PinnedStateChanged();
 }
 
 void TBoardHighlight::PinAndFocus() {

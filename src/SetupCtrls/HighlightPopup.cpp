@@ -129,6 +129,7 @@ void TBoardHighlight::PopupClosed(TObject*, TCloseAction&) {
   Unlight();
   for (const TControlRef& circle : LinkedCircles())
     if (auto* linked = static_cast<TBoardHighlight*>(circle.Get())) linked->Unlight();
+  PinnedStateChanged();
 }
 
 void TBoardHighlight::ClosePopup() {

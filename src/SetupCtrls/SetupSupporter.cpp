@@ -211,6 +211,7 @@ void TSetupSupporter::AddHeaderLabel(tk::TCustomForm& main) {
   font->SetStyle({tk::fsBold});
   font->SetColor(tk::clBlack);
   font->EndUpdate();
+  label->AccessibleObject()->SetRole(tk::TAccessibleRole::Heading);
   FHeaderLabel.Set(label);
 }
 

@@ -51,6 +51,8 @@ TControl::TControl(TComponent* AOwner) : TComponent(AOwner), FSelf(std::make_sha
 }
 
 TControl::~TControl() {
+  // Its object may read the control: it goes while the control is still in its tree.
+  FAccessibleObject.reset();
   *FSelf = nullptr;
   SetComponentStateFlag(csDestroying, true);
   if (FParent) FParent->RemoveControl(this);
@@ -165,6 +167,20 @@ void TControl::SetCaption(const std::string& v) {
   if (v == FCaption) return;
   FCaption = v;
   TextChanged();
+  AccessibleChanged(TAccessibleChange::Name);
+}
+
+TAccessibleObject* TControl::AccessibleObject() const {
+  if (!FAccessibleObject) FAccessibleObject = CreateAccessibleObject();
+  return FAccessibleObject.get();
+}
+
+std::unique_ptr<TAccessibleObject> TControl::CreateAccessibleObject() const {
+  return std::make_unique<TAccessibleObject>(const_cast<TControl*>(this), TAccessibleRole::Pane);
+}
+
+void TControl::AccessibleChanged(TAccessibleChange change) const {
+  if (FAccessibleObject) FAccessibleObject->Changed(change);
 }
 
 void TControl::SetColor(TColor v) {

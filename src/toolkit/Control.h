@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "toolkit/Accessibility.h"
 #include "toolkit/Component.h"
 #include "toolkit/GraphicsObjects.h"
 #include "toolkit/Messages.h"
@@ -158,6 +159,8 @@ class TControl : public TComponent {
   TControlRef Ref() const { return TControlRef(FSelf); }
   // The form the control sits on, or none.
   TCustomForm* ParentForm() const;
+  // What assistive technology is told about the control; made on first use.
+  TAccessibleObject* AccessibleObject() const;
 
  protected:
   virtual void DblClick();
@@ -178,6 +181,10 @@ class TControl : public TComponent {
   void ParentColorChanged();
   void RequestAlign();
   void SetControlStateFlag(TControlStateFlag flag, bool on) { FControlState.Set(flag, on); }
+  // The object AccessibleObject makes; a plain pane by default.
+  virtual std::unique_ptr<TAccessibleObject> CreateAccessibleObject() const;
+  // Tells assistive technology of a change, once the control's object exists.
+  void AccessibleChanged(TAccessibleChange change) const;
 
   TControlStyle FControlStyle;
 
@@ -205,6 +212,7 @@ class TControl : public TComponent {
   bool FShowHint = false;
   bool FParentShowHint = true;
   std::string FHint;
+  mutable std::unique_ptr<TAccessibleObject> FAccessibleObject;
 };
 
 }  // namespace tk

@@ -10,6 +10,19 @@ namespace tk {
 
 namespace {
 constexpr unsigned CM_RELEASE = CM_BASE + 33;
+
+class TFormAccessible : public TAccessibleObject {
+ public:
+  explicit TFormAccessible(TCustomForm* form) : TAccessibleObject(form, TAccessibleRole::Dialog) {}
+  TAccessibleRole Role() const override {
+    return Application && Application->MainForm() == OwnerControl() ? TAccessibleRole::Frame : TAccessibleRole::Dialog;
+  }
+};
+
+}  // namespace
+
+std::unique_ptr<TAccessibleObject> TCustomForm::CreateAccessibleObject() const {
+  return std::make_unique<TFormAccessible>(const_cast<TCustomForm*>(this));
 }
 
 TCustomForm::TCustomForm(TComponent* AOwner) : TWinControl(AOwner) {

@@ -117,6 +117,8 @@ class TCustomForm : public TWinControl {
   // Reads the form's declared content, fills the declared fields, then runs OnCreate.
   void LoadContent(std::string_view text, const std::string& resourceName);
   std::unique_ptr<TWidgetBackend> CreateBackend() override;
+  // The main form is a frame, every other form a dialog; both named by the caption.
+  std::unique_ptr<TAccessibleObject> CreateAccessibleObject() const override;
   void BoundsChanged(const TRect& oldBounds) override;
   void ConstraintsChanged() override;
   void Notification(TComponent* component, TOperation operation) override;

@@ -13,6 +13,10 @@ TGroupBox::TGroupBox(TComponent* AOwner) : TCustomControl(AOwner) {
   SetBounds(0, 0, 185, 105);
 }
 
+std::unique_ptr<TAccessibleObject> TGroupBox::CreateAccessibleObject() const {
+  return std::make_unique<TAccessibleObject>(const_cast<TGroupBox*>(this), TAccessibleRole::Grouping);
+}
+
 void TGroupBox::Paint() {
   TCanvas& c = *Canvas();
   TRect r = ClientRect();

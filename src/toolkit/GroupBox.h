@@ -13,6 +13,8 @@ class TGroupBox : public TCustomControl {
 
  protected:
   void Paint() override;
+  // A grouping named by the caption.
+  std::unique_ptr<TAccessibleObject> CreateAccessibleObject() const override;
   void TextChanged() override { Invalidate(); }
 };
 

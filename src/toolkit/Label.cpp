@@ -36,6 +36,10 @@ void TLabel::SetWordWrap(bool v) {
   Changed();
 }
 
+std::unique_ptr<TAccessibleObject> TLabel::CreateAccessibleObject() const {
+  return std::make_unique<TAccessibleObject>(const_cast<TLabel*>(this), TAccessibleRole::Label);
+}
+
 void TLabel::TextChanged() { Changed(); }
 
 void TLabel::FontChanged() { Changed(); }

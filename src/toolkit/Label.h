@@ -30,6 +30,8 @@ class TLabel : public TGraphicControl {
 
  protected:
   void Paint() override;
+  // A label; the application makes a heading of one.
+  std::unique_ptr<TAccessibleObject> CreateAccessibleObject() const override;
   void TextChanged() override;
   void FontChanged() override;
   void Loaded() override;

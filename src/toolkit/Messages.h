@@ -19,7 +19,14 @@ struct TMessage {
 };
 
 constexpr unsigned WM_ACTIVATE = 0x0006;
+// A custom-painted window gained or lost the keyboard focus.
+constexpr unsigned WM_SETFOCUS = 0x0007;
+constexpr unsigned WM_KILLFOCUS = 0x0008;
 constexpr unsigned WM_CLOSE = 0x0010;
+// A key pressed while a custom-painted window has the focus: WParam is the virtual key, LParam
+// the shift state's bits. A control that uses the key sets the result to 1; otherwise the key
+// goes on to the form (Tab walks the tab order, Enter presses the default button).
+constexpr unsigned WM_KEYDOWN = 0x0100;
 constexpr unsigned WM_TIMER = 0x0113;
 constexpr unsigned WM_MOUSEMOVE = 0x0200;
 constexpr unsigned WM_LBUTTONDOWN = 0x0201;
@@ -51,6 +58,10 @@ constexpr unsigned VK_TAB = 0x09;
 constexpr unsigned VK_RETURN = 0x0D;
 constexpr unsigned VK_ESCAPE = 0x1B;
 constexpr unsigned VK_SPACE = 0x20;
+constexpr unsigned VK_LEFT = 0x25;
+constexpr unsigned VK_UP = 0x26;
+constexpr unsigned VK_RIGHT = 0x27;
+constexpr unsigned VK_DOWN = 0x28;
 
 // Mouse messages carry the client position as two signed 16-bit halves.
 constexpr LPARAM MakePointParam(int x, int y) {

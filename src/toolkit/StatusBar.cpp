@@ -17,16 +17,53 @@ TStatusBar::TStatusBar(TComponent* AOwner) : TCustomControl(AOwner) {
   SetAlign(alBottom);
 }
 
+namespace {
+
+class TStatusBarAccessible : public TAccessibleObject {
+ public:
+  explicit TStatusBarAccessible(TStatusBar* bar) : TAccessibleObject(bar, TAccessibleRole::StatusBar), FBar(bar) {}
+  std::string Name() const override { return FBar->Text(); }
+
+ private:
+  const TStatusBar* FBar;
+};
+
+}  // namespace
+
 void TStatusBar::SetSimplePanel(bool v) {
   if (v == FSimplePanel) return;
   FSimplePanel = v;
   Invalidate();
+  AccessibleChanged(TAccessibleChange::Name);
 }
 
 void TStatusBar::SetSimpleText(const std::string& v) {
   if (v == FSimpleText) return;
   FSimpleText = v;
-  if (FSimplePanel) Invalidate();
+  if (!FSimplePanel) return;
+  Invalidate();
+  AccessibleChanged(TAccessibleChange::Name);
+}
+
+std::string TStatusBar::Text() const {
+  if (FSimplePanel) return FSimpleText;
+  std::string text;
+  for (int i = 0; i < FPanels.Count(); ++i) {
+    const std::string& panel = FPanels.Items(i)->Text();
+    if (panel.empty()) continue;
+    if (!text.empty()) text += ' ';
+    text += panel;
+  }
+  return text;
+}
+
+void TStatusBar::PanelChanged() {
+  Invalidate();
+  AccessibleChanged(TAccessibleChange::Name);
+}
+
+std::unique_ptr<TAccessibleObject> TStatusBar::CreateAccessibleObject() const {
+  return std::make_unique<TStatusBarAccessible>(const_cast<TStatusBar*>(this));
 }
 
 void TStatusBar::Paint() {

@@ -20,9 +20,15 @@ class TStatusBar : public TCustomControl {
   void SetSimplePanel(bool v);
   const std::string& SimpleText() const { return FSimpleText; }
   void SetSimpleText(const std::string& v);
+  // What the bar shows: the simple text, or the panels' texts one after another.
+  std::string Text() const;
+  // A panel's text or look changed.
+  void PanelChanged();
 
  protected:
   void Paint() override;
+  // A status bar named by its text.
+  std::unique_ptr<TAccessibleObject> CreateAccessibleObject() const override;
 
  private:
   void PaintPanel(const TRect& r, const std::string& text, TStatusPanelBevel bevel);

@@ -22,7 +22,7 @@ void TStatusPanel::SetBevel(TStatusPanelBevel v) {
   Changed();
 }
 
-void TStatusPanel::Changed() { FBar->Invalidate(); }
+void TStatusPanel::Changed() { FBar->PanelChanged(); }
 
 TStatusPanel* TStatusPanels::Add() {
   FItems.push_back(std::make_unique<TStatusPanel>(FBar));

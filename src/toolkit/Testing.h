@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "toolkit/Accessibility.h"
 #include "toolkit/Messages.h"
 #include "toolkit/Screen.h"
 #include "toolkit/Types.h"
@@ -58,7 +59,7 @@ void GrabFromScreen(TWinControl* control, TBitmap& out);
 // Whether the window system shows the top-level window of the control (mapped and exposed).
 bool IsExposed(TWinControl* control);
 
-// Presses and releases a key (VK_TAB, VK_RETURN, VK_ESCAPE, VK_SPACE) as the window system
+// Presses and releases a key (VK_TAB, VK_RETURN, VK_ESCAPE, VK_SPACE, the arrows) as the window system
 // would: it goes to the form window's focused widget (the window itself when none), and on to
 // its parents while nobody takes it. Raises for another key.
 void SendKey(TCustomForm* form, unsigned key, TShiftState shift = {});
@@ -71,6 +72,9 @@ void SetTimerFailure(bool fail);
 std::optional<unsigned> TimerPeriod(HWND wnd, UINT_PTR id);
 // How many window timers run, of all windows.
 int ActiveTimerCount();
+
+// Hears every change that accessible objects report to the platform; none stops listening.
+void SetAccessibleChangeObserver(std::function<void(const TAccessibleObject&, TAccessibleChange)> observer);
 
 }  // namespace testing
 }  // namespace tk

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QCheckBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -308,6 +310,16 @@ struct TToggleCase {
   TCheckBoxState State;
 };
 
+// What a screen reader's Toggle action does: it toggles the box without clicking it.
+void ToggleAsAScreenReader(TCheckBox* box) {
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(QtWidgetOf<QCheckBox>(box));
+  ASSERT_NE(accessible, nullptr);
+  QAccessibleActionInterface* actions = accessible->actionInterface();
+  ASSERT_NE(actions, nullptr);
+  ASSERT_TRUE(actions->actionNames().contains(QAccessibleActionInterface::toggleAction()));
+  actions->doAction(QAccessibleActionInterface::toggleAction());
+}
+
 class CheckBoxToggles : public CheckBoxTest, public ::testing::WithParamInterface<TToggleCase> {};
 
 TEST_P(CheckBoxToggles, EveryChangeRunsOnClickOnceAndTheBoxShowsIt) {
@@ -348,6 +360,16 @@ INSTANTIATE_TEST_SUITE_P(
                     },
                     {false, true},
                     cbChecked},
+        TToggleCase{
+            "ScreenReadersToggleAction", [](TCheckBox* b, TForm*) { ToggleAsAScreenReader(b); }, {true}, cbChecked},
+        // Qt's Toggle takes a grayed box to unchecked; the control hears of it like any change.
+        TToggleCase{"ScreenReadersToggleOnAGrayedBoxUnchecks",
+                    [](TCheckBox* b, TForm*) {
+                      b->SetState(cbGrayed);
+                      ToggleAsAScreenReader(b);
+                    },
+                    {false, false},
+                    cbUnchecked},
         TToggleCase{"SpaceWhileFocused",
                     [](TCheckBox* b, TForm* f) {
                       b->SetFocus();

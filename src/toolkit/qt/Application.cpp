@@ -19,6 +19,7 @@
 #include "toolkit/Form.h"
 #include "toolkit/PointerRouter.h"
 #include "toolkit/SafeCall.h"
+#include "toolkit/qt/AccessibleFactory.h"
 #include "toolkit/qt/PlatformChoice.h"
 #include "toolkit/qt/QtPointerHost.h"
 
@@ -82,6 +83,7 @@ std::unique_ptr<QApplication> StartQt(int& argc, char** argv) {
   const std::string platform = PreferredPlatform(argc, argv, [](const char* name) { return std::getenv(name); });
   if (!platform.empty()) qputenv("QT_QPA_PLATFORM", platform.c_str());
   auto qt = std::make_unique<QApplication>(argc, argv);
+  InstallAccessibleFactory();
   if (!platform.empty()) qunsetenv("QT_QPA_PLATFORM");
   return qt;
 }

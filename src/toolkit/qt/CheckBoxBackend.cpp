@@ -1,5 +1,6 @@
-// Implemented: a check box whose user toggles (mouse, or Space while focused) are reported to the
-// control; states set by the control are shown without being reported back.
+// Implemented: a check box whose user toggles (mouse, Space while focused, an assistive
+// technology's Toggle action) are reported to the control; states set by the control are shown
+// without being reported back.
 #include <QCheckBox>
 
 #include "toolkit/CheckBox.h"
@@ -12,8 +13,10 @@ namespace {
 class TQtCheckBoxBackend : public TQtWidgetBackend, public TCheckBoxBackend {
  public:
   explicit TQtCheckBoxBackend(TCheckBox* checkBox) : TQtWidgetBackend(checkBox, new QCheckBox), FCheckBox(checkBox) {
-    // clicked comes from the user only, never from setCheckState.
-    QObject::connect(Box(), &QCheckBox::clicked, [this] {
+    // Every change of state that the control did not make is the user's, whichever way it came:
+    // a click, Space, or a screen reader's Toggle action, which toggles without clicking.
+    QObject::connect(Box(), &QCheckBox::stateChanged, [this] {
+      if (FSettingState) return;
       TCheckBoxState state = Box()->checkState() == Qt::Checked ? cbChecked : cbUnchecked;
       Box()->setTristate(false);
       CallControl([this, state] { FCheckBox->Toggled(state); });
@@ -23,13 +26,16 @@ class TQtCheckBoxBackend : public TQtWidgetBackend, public TCheckBoxBackend {
   void SetState(TCheckBoxState state) override {
     // Qt shows the grayed state only on a three-state box, whose clicks would cycle through it;
     // the box is three-state just while it is grayed, so a click always checks or unchecks.
+    FSettingState = true;
     Box()->setTristate(state == cbGrayed);
     Box()->setCheckState(state == cbChecked ? Qt::Checked : state == cbGrayed ? Qt::PartiallyChecked : Qt::Unchecked);
+    FSettingState = false;
   }
 
  private:
   QCheckBox* Box() const { return static_cast<QCheckBox*>(Widget()); }
   TCheckBox* FCheckBox;
+  bool FSettingState = false;
 };
 
 }  // namespace

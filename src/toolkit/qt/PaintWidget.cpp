@@ -3,9 +3,12 @@
 // buffer of the dirty rectangle; erased to the control's colour unless it is opaque; windowless
 // children painted after it in order); mouse buttons, double clicks and moves as messages for
 // the pointer router.
-// Missing: wheel and keyboard messages (the program has no use for them).
+// keys (Tab, Enter, Space, arrows) and focus changes as messages to the control, keys it leaves
+// alone going on to the form.
+// Missing: wheel messages and other keys (the program has no use for them).
 #include "toolkit/qt/PaintWidget.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEngine>
 #include <QPainter>
@@ -73,6 +76,42 @@ void RenderControl(TWinControl* control, const TCanvasSurface& surface, const QR
   SafeCall([&] { control->PaintHandler(canvas, ToTRect(dirty)); });
 }
 
+unsigned VirtualKeyOf(const QKeyEvent* e) {
+  switch (e->key()) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+      return VK_TAB;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      return VK_RETURN;
+    case Qt::Key_Space:
+      return VK_SPACE;
+    case Qt::Key_Left:
+      return VK_LEFT;
+    case Qt::Key_Up:
+      return VK_UP;
+    case Qt::Key_Right:
+      return VK_RIGHT;
+    case Qt::Key_Down:
+      return VK_DOWN;
+    default:
+      return 0;
+  }
+}
+
+// Offers the key to the control; true when it used it.
+bool FeedKey(TWinControl* control, const QKeyEvent* e) {
+  const unsigned key = VirtualKeyOf(e);
+  if (!key) return false;
+  TShiftState shift;
+  if (e->modifiers() & Qt::ShiftModifier || e->key() == Qt::Key_Backtab) shift.Include(ssShift);
+  if (e->modifiers() & Qt::ControlModifier) shift.Include(ssCtrl);
+  if (e->modifiers() & Qt::AltModifier) shift.Include(ssAlt);
+  LRESULT used = 0;
+  SafeCall([&] { used = control->Perform(WM_KEYDOWN, key, LPARAM(shift.Bits())); });
+  return used != 0;
+}
+
 }  // namespace
 
 TPaintWidget::TPaintWidget(TWinControl* control, QWidget* parent) : QWidget(parent), FControl(control) {
@@ -119,6 +158,24 @@ void TPaintWidget::PaintThroughBuffer(const QRect& dirty) {
   RenderControl(FControl, TCanvasSurface{&buffer, QPoint(0, 0), dirty, pixels.topLeft()}, dirty);
   painter.drawImage(QRectF(QPointF(pixels.topLeft()) / ratio, QSizeF(pixels.size()) / ratio), buffer,
                     QRectF(buffer.rect()));
+}
+
+// Tab reaches the control before the form walks its tab order, so that a control with parts of
+// its own (the board's circles) can move among them first.
+bool TPaintWidget::event(QEvent* e) {
+  if (e->type() == QEvent::KeyPress && FeedKey(FControl, static_cast<QKeyEvent*>(e))) {
+    e->accept();
+    return true;
+  }
+  return QWidget::event(e);
+}
+
+void TPaintWidget::focusInEvent(QFocusEvent*) {
+  SafeCall([&] { FControl->Perform(WM_SETFOCUS, 0, 0); });
+}
+
+void TPaintWidget::focusOutEvent(QFocusEvent*) {
+  SafeCall([&] { FControl->Perform(WM_KILLFOCUS, 0, 0); });
 }
 
 void TPaintWidget::mousePressEvent(QMouseEvent* e) { FeedMouse(FControl, e); }

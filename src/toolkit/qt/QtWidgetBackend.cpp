@@ -119,7 +119,12 @@ TPoint TQtWidgetBackend::ClientOrigin() const {
   return {p.x(), p.y()};
 }
 
-void TQtWidgetBackend::SetFocus() { FWidget->setFocus(Qt::OtherFocusReason); }
+// The toolkit moves the focus for Tab, Shift+Tab, a mnemonic or a window opening: keyboard
+// focus, which Qt's styles frame only when the window is marked for it (a click clears the mark).
+void TQtWidgetBackend::SetFocus() {
+  FWidget->window()->setAttribute(Qt::WA_KeyboardFocusChange);
+  FWidget->setFocus(Qt::OtherFocusReason);
+}
 
 bool TQtWidgetBackend::Focused() const { return FWidget->hasFocus(); }
 

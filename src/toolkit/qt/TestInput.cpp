@@ -33,6 +33,18 @@ void SendKey(TCustomForm* form, unsigned key, TShiftState shift) {
       qtKey = Qt::Key_Space;
       text = QStringLiteral(" ");
       break;
+    case VK_LEFT:
+      qtKey = Qt::Key_Left;
+      break;
+    case VK_UP:
+      qtKey = Qt::Key_Up;
+      break;
+    case VK_RIGHT:
+      qtKey = Qt::Key_Right;
+      break;
+    case VK_DOWN:
+      qtKey = Qt::Key_Down;
+      break;
     default:
       throw Exception("SendKey: no such key " + std::to_string(key));
   }

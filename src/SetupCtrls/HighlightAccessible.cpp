@@ -1,0 +1,52 @@
+// A circle as assistive technology sees it: a push button named by its title, described by the
+// explanation its popup shows, pressed while that popup is pinned, focused while the keyboard is
+// on it in a focused board image; pressing it opens and pins the popup.
+#include "SetupCtrls/BoardHighlight.h"
+#include "SetupCtrls/BoardImage.h"
+#include "SetupCtrls/RadioPanel.h"
+
+using namespace tk;
+
+namespace {
+
+class THighlightAccessible : public TAccessibleObject {
+ public:
+  explicit THighlightAccessible(TBoardHighlight* circle)
+      : TAccessibleObject(circle, TAccessibleRole::PushButton), FCircle(circle) {
+    SetDefaultAction("press", [circle] { circle->OpenAndPin(); });
+  }
+
+  std::string Name() const override { return FCircle->PopupCaption(); }
+
+  std::string Description() const override {
+    const TRadioPanel* panel = FCircle->RadioPanel();
+    if (!panel || panel->Lines()->Count() == 0) return TAccessibleObject::Description();
+    std::string text;
+    for (int i = 0; i < panel->Lines()->Count(); ++i) {
+      if (!text.empty()) text += ' ';
+      text += panel->Lines()->Strings(i);
+    }
+    return text;
+  }
+
+  TAccessibleState State() const override {
+    TAccessibleState state = TAccessibleObject::State();
+    state.Include(asCheckable);
+    state.Set(asChecked, FCircle->PopupPinned());
+    state.Set(asPressed, FCircle->PopupPinned());
+    if (const auto* board = dynamic_cast<const TBoardImage*>(FCircle->Parent())) {
+      state.Include(asFocusable);
+      state.Set(asFocused, board->ShowsKeyboardFocus(FCircle));
+    }
+    return state;
+  }
+
+ private:
+  const TBoardHighlight* FCircle;
+};
+
+}  // namespace
+
+std::unique_ptr<TAccessibleObject> TBoardHighlight::CreateAccessibleObject() const {
+  return std::make_unique<THighlightAccessible>(const_cast<TBoardHighlight*>(this));
+}

@@ -1,0 +1,321 @@
+// Implemented: forms as frames or dialogs named by their captions, custom-painted windows with
+// their windowless controls as children (placed on the screen, found by position), windowless
+// controls with their default action, and the change events of the toolkit's accessible objects.
+// Qt's own widgets (buttons, check boxes, text views, the menu bar) keep Qt's interfaces.
+// Missing: relations between objects (a label naming the control it stands for).
+#include "toolkit/qt/AccessibleFactory.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QApplication>
+#include <algorithm>
+#include <unordered_map>
+
+#include "toolkit/Accessibility.h"
+#include "toolkit/Form.h"
+#include "toolkit/SafeCall.h"
+#include "toolkit/Testing.h"
+#include "toolkit/qt/PaintWidget.h"
+#include "toolkit/qt/QtWidgetBackend.h"
+
+namespace tk {
+
+namespace {
+
+std::function<void(const TAccessibleObject&, TAccessibleChange)>& ChangeObserver() {
+  static std::function<void(const TAccessibleObject&, TAccessibleChange)> observer;
+  return observer;
+}
+
+QString ToQString(const std::string& text) { return QString::fromStdString(text); }
+
+QAccessible::Role QtRole(TAccessibleRole role) {
+  switch (role) {
+    case TAccessibleRole::Frame:
+      return QAccessible::Window;
+    case TAccessibleRole::Dialog:
+      return QAccessible::Dialog;
+    case TAccessibleRole::Label:
+      return QAccessible::StaticText;
+    case TAccessibleRole::Heading:
+      return QAccessible::Heading;
+    case TAccessibleRole::Grouping:
+      return QAccessible::Grouping;
+    case TAccessibleRole::StatusBar:
+      return QAccessible::StatusBar;
+    case TAccessibleRole::PushButton:
+      return QAccessible::Button;
+    case TAccessibleRole::Image:
+      return QAccessible::Graphic;
+    case TAccessibleRole::Pane:
+      break;
+  }
+  return QAccessible::Pane;
+}
+
+void AddState(QAccessible::State& state, TAccessibleState ours) {
+  if (ours.Contains(asFocusable)) state.focusable = true;
+  if (ours.Contains(asFocused)) state.focused = true;
+  if (ours.Contains(asCheckable)) state.checkable = true;
+  if (ours.Contains(asChecked)) state.checked = true;
+  if (ours.Contains(asPressed)) state.pressed = true;
+  if (ours.Contains(asInvisible)) state.invisible = true;
+  if (ours.Contains(asUnavailable)) state.disabled = true;
+}
+
+QString ObjectText(const TAccessibleObject& object, QAccessible::Text t) {
+  switch (t) {
+    case QAccessible::Name:
+      return ToQString(object.Name());
+    case QAccessible::Description:
+      return ToQString(object.Description());
+    case QAccessible::Value:
+      return ToQString(object.Value());
+    default:
+      return {};
+  }
+}
+
+// The window a control's children are painted in: a form's client area, else its own widget.
+QWidget* ClientWidgetOf(const TControl* control) {
+  const auto* windowed = dynamic_cast<const TWinControl*>(control);
+  const TQtWidgetBackend* backend = windowed ? QtBackendOf(windowed) : nullptr;
+  return backend ? backend->ClientWidget() : nullptr;
+}
+
+QAccessibleInterface* InterfaceOf(const TControl* control);
+
+// The children that assistive technology sees: the shown controls, windowless and windowed, in
+// the parent's order (topmost last).
+std::vector<QAccessibleInterface*> ShownChildren(const TWinControl* control) {
+  std::vector<QAccessibleInterface*> children;
+  for (int i = 0; i < control->ControlCount(); ++i) {
+    const TControl* child = control->Controls(i);
+    if (!child->Visible()) continue;
+    if (QAccessibleInterface* iface = InterfaceOf(child)) children.push_back(iface);
+  }
+  return children;
+}
+
+QAccessibleInterface* TopmostAt(const std::vector<QAccessibleInterface*>& children, int x, int y) {
+  for (auto it = children.rbegin(); it != children.rend(); ++it)
+    if ((*it)->rect().contains(x, y)) return *it;
+  return nullptr;
+}
+
+// A control without a window, shown as part of the window that paints it.
+class TWindowlessAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
+ public:
+  explicit TWindowlessAccessible(const TAccessibleObject* object) : FObject(object) {}
+
+  bool isValid() const override { return ClientWidgetOf(FObject->OwnerControl()->Parent()) != nullptr; }
+  QObject* object() const override { return nullptr; }
+  QWindow* window() const override {
+    QWidget* host = ClientWidgetOf(FObject->OwnerControl()->Parent());
+    return host ? host->window()->windowHandle() : nullptr;
+  }
+  QAccessibleInterface* focusChild() const override { return nullptr; }
+  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+  QAccessibleInterface* parent() const override {
+    QWidget* host = ClientWidgetOf(FObject->OwnerControl()->Parent());
+    return host ? QAccessible::queryAccessibleInterface(host) : nullptr;
+  }
+  QAccessibleInterface* child(int) const override { return nullptr; }
+  int childCount() const override { return 0; }
+  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+  QString text(QAccessible::Text t) const override { return ObjectText(*FObject, t); }
+  void setText(QAccessible::Text, const QString&) override {}
+  QRect rect() const override {
+    QWidget* host = ClientWidgetOf(FObject->OwnerControl()->Parent());
+    if (!host) return {};
+    const TRect b = FObject->Bounds();
+    return {host->mapToGlobal(QPoint(b.Left, b.Top)), QSize(b.Width(), b.Height())};
+  }
+  QAccessible::Role role() const override { return QtRole(FObject->Role()); }
+  QAccessible::State state() const override {
+    QAccessible::State state;
+    AddState(state, FObject->State());
+    return state;
+  }
+  void* interface_cast(QAccessible::InterfaceType type) override {
+    if (type == QAccessible::ActionInterface && !FObject->DefaultActionName().empty())
+      return static_cast<QAccessibleActionInterface*>(this);
+    return nullptr;
+  }
+
+  QStringList actionNames() const override {
+    const std::string& name = FObject->DefaultActionName();
+    if (name.empty()) return {};
+    return {name == "press" ? pressAction() : ToQString(name)};
+  }
+  // The action runs from the event loop, so the caller (a screen reader over D-Bus) gets its
+  // answer at once, and a control freed in the meantime is not touched.
+  void doAction(const QString& name) override {
+    if (!actionNames().contains(name)) return;
+    QMetaObject::invokeMethod(
+        qApp,
+        [control = FObject->OwnerControl()->Ref()] {
+          if (TControl* c = control.Get()) SafeCall([c] { c->AccessibleObject()->DoDefaultAction(); });
+        },
+        Qt::QueuedConnection);
+  }
+  QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+ private:
+  const TAccessibleObject* FObject;
+};
+
+std::unordered_map<const TAccessibleObject*, QAccessible::Id>& WindowlessIds() {
+  // Kept for the whole run: controls may go after static objects are destroyed.
+  static auto* ids = new std::unordered_map<const TAccessibleObject*, QAccessible::Id>;
+  return *ids;
+}
+
+QAccessibleInterface* WindowlessInterface(const TAccessibleObject* object) {
+  auto& ids = WindowlessIds();
+  if (auto found = ids.find(object); found != ids.end()) return QAccessible::accessibleInterface(found->second);
+  auto* iface = new TWindowlessAccessible(object);
+  ids[object] = QAccessible::registerAccessibleInterface(iface);
+  return iface;
+}
+
+QAccessibleInterface* InterfaceOf(const TControl* control) {
+  if (const auto* windowed = dynamic_cast<const TWinControl*>(control)) {
+    const TQtWidgetBackend* backend = QtBackendOf(windowed);
+    return backend && backend->Widget() ? QAccessible::queryAccessibleInterface(backend->Widget()) : nullptr;
+  }
+  return WindowlessInterface(control->AccessibleObject());
+}
+
+// A form's window, or a custom-painted window with its windowless controls. A form's client
+// area is an unnamed pane inside the form's window.
+class TWindowedAccessible : public QAccessibleWidget {
+ public:
+  enum TKind { FormWindow, FormClient, Painted };
+  TWindowedAccessible(QWidget* widget, TKind kind) : QAccessibleWidget(widget), FKind(kind) {}
+
+  QAccessible::Role role() const override {
+    const TWinControl* control = Control();
+    return control && FKind != FormClient ? QtRole(control->AccessibleObject()->Role()) : QAccessible::Pane;
+  }
+  QString text(QAccessible::Text t) const override {
+    const TWinControl* control = Control();
+    if (!control || FKind == FormClient) return {};
+    if (t == QAccessible::Name || t == QAccessible::Description || t == QAccessible::Value)
+      return ObjectText(*control->AccessibleObject(), t);
+    return QAccessibleWidget::text(t);
+  }
+  QAccessible::State state() const override {
+    QAccessible::State state = QAccessibleWidget::state();
+    if (const TWinControl* control = Control(); control && FKind == Painted)
+      AddState(state, control->AccessibleObject()->State() * TAccessibleState{asChecked, asPressed, asCheckable});
+    return state;
+  }
+  int childCount() const override {
+    return FKind == FormWindow ? QAccessibleWidget::childCount() : static_cast<int>(Children().size());
+  }
+  QAccessibleInterface* child(int index) const override {
+    if (FKind == FormWindow) return QAccessibleWidget::child(index);
+    const auto children = Children();
+    return index >= 0 && index < static_cast<int>(children.size()) ? children[static_cast<std::size_t>(index)]
+                                                                   : nullptr;
+  }
+  int indexOfChild(const QAccessibleInterface* iface) const override {
+    if (FKind == FormWindow) return QAccessibleWidget::indexOfChild(iface);
+    const auto children = Children();
+    const auto found = std::find(children.begin(), children.end(), iface);
+    return found == children.end() ? -1 : static_cast<int>(found - children.begin());
+  }
+  QAccessibleInterface* childAt(int x, int y) const override {
+    if (FKind == FormWindow) return QAccessibleWidget::childAt(x, y);
+    return TopmostAt(Children(), x, y);
+  }
+
+ private:
+  TWinControl* Control() const { return ControlOfWidget(widget()); }
+  std::vector<QAccessibleInterface*> Children() const {
+    const TWinControl* control = Control();
+    return control ? ShownChildren(control) : std::vector<QAccessibleInterface*>{};
+  }
+  TKind FKind;
+};
+
+QAccessibleInterface* CreateInterface(const QString& key, QObject* object) {
+  if (key != QLatin1String("QWidget") || !object || !object->isWidgetType()) return nullptr;
+  auto* widget = static_cast<QWidget*>(object);
+  TWinControl* control = ControlOfWidget(widget);
+  const TQtWidgetBackend* backend = QtBackendOf(control);
+  if (!backend) return nullptr;
+  const bool isForm = dynamic_cast<TCustomForm*>(control) != nullptr;
+  if (isForm && widget == backend->Widget()) return new TWindowedAccessible(widget, TWindowedAccessible::FormWindow);
+  if (!dynamic_cast<TPaintWidget*>(widget)) return nullptr;
+  return new TWindowedAccessible(widget, isForm ? TWindowedAccessible::FormClient : TWindowedAccessible::Painted);
+}
+
+void SendChange(QAccessibleInterface* iface, const TAccessibleObject& object, TAccessibleChange change) {
+  switch (change) {
+    case TAccessibleChange::Focus: {
+      QAccessibleEvent event(iface, QAccessible::Focus);
+      QAccessible::updateAccessibility(&event);
+      return;
+    }
+    case TAccessibleChange::State: {
+      QAccessible::State changed;
+      changed.checked = changed.pressed = changed.focused = true;
+      QAccessibleStateChangeEvent event(iface, changed);
+      QAccessible::updateAccessibility(&event);
+      return;
+    }
+    case TAccessibleChange::Name: {
+      QAccessibleEvent event(iface, QAccessible::NameChanged);
+      QAccessible::updateAccessibility(&event);
+      return;
+    }
+    case TAccessibleChange::Description: {
+      QAccessibleEvent event(iface, QAccessible::DescriptionChanged);
+      QAccessible::updateAccessibility(&event);
+      return;
+    }
+    case TAccessibleChange::Value: {
+      QAccessibleValueChangeEvent event(iface, ToQString(object.Value()));
+      QAccessible::updateAccessibility(&event);
+      return;
+    }
+  }
+}
+
+}  // namespace
+
+void InstallAccessibleFactory() { QAccessible::installFactory(&CreateInterface); }
+
+// Events go out from the event loop, once the change is complete: a screen reader reads the
+// state when it hears of the change (a popup that closes is hidden only after its close handler).
+void NotifyAccessibleChange(TAccessibleObject& object, TAccessibleChange change) {
+  if (const auto& observer = ChangeObserver()) observer(object, change);
+  if (!qApp || !QAccessible::isActive()) return;
+  QMetaObject::invokeMethod(
+      qApp,
+      [control = object.OwnerControl()->Ref(), change] {
+        const TControl* c = control.Get();
+        if (!c) return;
+        if (QAccessibleInterface* iface = InterfaceOf(c)) SendChange(iface, *c->AccessibleObject(), change);
+      },
+      Qt::QueuedConnection);
+}
+
+void ForgetAccessibleObject(const TAccessibleObject& object) {
+  auto& ids = WindowlessIds();
+  const auto found = ids.find(&object);
+  if (found == ids.end()) return;
+  const QAccessible::Id id = found->second;
+  ids.erase(found);
+  if (qApp) QAccessible::deleteAccessibleInterface(id);
+}
+
+namespace testing {
+void SetAccessibleChangeObserver(std::function<void(const TAccessibleObject&, TAccessibleChange)> observer) {
+  ChangeObserver() = std::move(observer);
+}
+}  // namespace testing
+
+}  // namespace tk

@@ -1,0 +1,123 @@
+"""An AT-SPI client that reads and drives the program as a screen reader would: finds the
+Termination circle as a button of the main frame, presses it through its action, toggles a box
+of the popup with a real key press and reads the DIP switch's new positions, then opens the Help
+window and reads its heading and text. Every step waits for its condition with a deadline."""
+import subprocess
+import sys
+import time
+
+import pyatspi
+
+PROGRAM_PID = int(sys.argv[1])
+
+
+def fail(message):
+    print("FAIL: " + message, file=sys.stderr)
+    sys.exit(1)
+
+
+def wait_for(what, probe, seconds=20):
+    """Polls probe (which may raise while the tree changes) until it answers something."""
+    deadline = time.monotonic() + seconds
+    last_error = None
+    while time.monotonic() < deadline:
+        try:
+            answer = probe()
+            if answer:
+                return answer
+        except Exception as error:  # objects come and go while windows open
+            last_error = error
+        time.sleep(0.05)
+    fail("timed out waiting for %s (last error: %s)" % (what, last_error))
+
+
+def program():
+    for app in pyatspi.Registry.getDesktop(0):
+        if app is not None and app.get_process_id() == PROGRAM_PID:
+            return app
+    return None
+
+
+def walk(node):
+    yield node
+    for child in node:
+        if child is not None:
+            yield from walk(child)
+
+
+def find(root, role, name):
+    for node in walk(root):
+        if node.getRoleName() == role and node.name == name:
+            return node
+    return None
+
+
+def window(role, name):
+    app = program()
+    if app is None:
+        return None
+    for top in app:
+        if top is not None and top.getRoleName() == role and top.name == name:
+            return top
+    return None
+
+
+def showing(node):
+    return node.getState().contains(pyatspi.STATE_SHOWING)
+
+
+def press(node, action_name):
+    action = node.queryAction()
+    names = [action.getName(i).lower() for i in range(action.nActions)]
+    if action_name not in names:
+        fail("%s offers the actions %s, not %s" % (node.name, names, action_name))
+    action.doAction(names.index(action_name))
+
+
+main = wait_for('the frame "Setup"', lambda: window("frame", "Setup"))
+heading = wait_for("the header line", lambda: next((n for n in walk(main) if n.getRoleName() == "heading"), None))
+print("header line: %r" % heading.name)
+circle = wait_for('the button "Termination"', lambda: next(
+    (n for n in walk(main) if n.name == "Termination" and n.getRoleName() in ("push button", "toggle button")), None))
+if "terminated at the receiving end" not in circle.description:
+    fail("the circle's description is %r" % circle.description)
+extents = circle.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+if extents.width <= 0 or extents.height <= 0:
+    fail("the circle has no place on the screen: %s" % (extents,))
+press(circle, "press")
+
+popup = wait_for('the dialog "Termination"', lambda: (w := window("dialog", "Termination")) and showing(w) and w)
+wait_for("the circle to be pressed", lambda: circle.getState().contains(pyatspi.STATE_PRESSED))
+switches = wait_for("the DIP switch", lambda: next(
+    (n for n in walk(popup) if n.getRoleName() == "image" and n.name.startswith("Termination switches")), None))
+if switches.name != "Termination switches: 1 on, 2 on, 3 on, 4 on":
+    fail("the DIP switch reads %r before the change" % switches.name)
+find_box = lambda: find(popup, "check box", "On Port A")
+box = wait_for('the box "On Port A"', find_box)
+wait_for('the focus on "On Port A"', lambda: box.getState().contains(pyatspi.STATE_FOCUSED))
+subprocess.run(["xdotool", "key", "space"], check=True)
+wait_for("the box to be cleared", lambda: not box.getState().contains(pyatspi.STATE_CHECKED))
+wait_for("the DIP switch to follow the box",
+         lambda: switches.name == "Termination switches: 1 off, 2 on, 3 on, 4 on")
+print("DIP switch after the key press: %r" % switches.name)
+for label in ("TERM",):
+    if not find(popup, "label", label):
+        fail("no label %r in the popup" % label)
+if not find(popup, "panel", "Enable Termination") and not find(popup, "grouping", "Enable Termination"):
+    fail("no grouping named \"Enable Termination\" in the popup")
+
+# The Help window, through the main window's menu.
+menu_item = wait_for('the menu item "How to use this program"', lambda: next(
+    (n for n in walk(main) if n.getRoleName() == "menu item" and n.name.replace("&", "") == "How to use this program"),
+    None))
+press(menu_item, menu_item.queryAction().getName(0).lower())
+help_window = wait_for("the Help window", lambda: (w := window("dialog", "Instructions for Settings utility"))
+                       and showing(w) and w)
+wait_for("the Help window's heading", lambda: find(help_window, "heading", "How to use this program"))
+text_view = wait_for("the Help text", lambda: next((n for n in walk(help_window) if n.getRoleName() == "text"), None))
+text = text_view.queryText()
+content = text.getText(0, text.characterCount)
+if "circle" not in content.lower():
+    fail("the Help text reads %r" % content[:200])
+print("Help text: %d characters" % len(content))
+print("PASS")

@@ -1,0 +1,77 @@
+// Keyboard focus is visible: the control that Tab (or any focus move of the toolkit's) reaches
+// draws a focus frame, told apart from a twin beside it that has no focus.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "support/Pixels.h"
+#include "toolkit/Bitmap.h"
+#include "toolkit/Button.h"
+#include "toolkit/CheckBox.h"
+#include "toolkit/Form.h"
+#include "toolkit/Testing.h"
+
+using namespace tk;
+
+namespace {
+
+template <typename T>
+T* Make(TForm& form, const std::string& caption, int left, int top) {
+  auto* control = new T(&form);
+  control->SetParent(&form);
+  control->SetCaption(caption);
+  control->SetBounds(left, top, 97, 25);
+  return control;
+}
+
+// Two check boxes and two buttons, each pair alike but for its place.
+class FocusFrame : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Form.SetBounds(100, 100, 300, 120);
+    BoxA = Make<TCheckBox>(Form, "On Port A", 10, 10);
+    BoxB = Make<TCheckBox>(Form, "On Port A", 150, 10);
+    ButtonA = Make<TButton>(Form, "Next", 10, 60);
+    ButtonB = Make<TButton>(Form, "Next", 150, 60);
+    Form.Show();
+    Form.SetFocus();
+    ASSERT_TRUE(tk::testing::RunUntil([&] { return Form.Active(); }, 2000));
+  }
+  // Whether the two controls' windows show the same pixels.
+  bool LookAlike(TWinControl* a, TWinControl* b) {
+    TBitmap shot;
+    tk::testing::ProcessPendingEvents();
+    tk::testing::GrabControl(&Form, shot);
+    for (int y = 0; y < a->Height(); ++y)
+      for (int x = 0; x < a->Width(); ++x)
+        if (PixelAt(shot, a->Left() + x, a->Top() + y) != PixelAt(shot, b->Left() + x, b->Top() + y)) return false;
+    return true;
+  }
+  TForm Form{nullptr};
+  TCheckBox* BoxA = nullptr;
+  TCheckBox* BoxB = nullptr;
+  TButton* ButtonA = nullptr;
+  TButton* ButtonB = nullptr;
+};
+
+TEST_F(FocusFrame, TabShowsWhichCheckBoxAndWhichButtonHasTheFocus) {
+  BoxB->SetFocus();
+  tk::testing::SendKey(&Form, VK_TAB, {ssShift});
+  ASSERT_EQ(Form.ActiveControl(), BoxA);
+  EXPECT_FALSE(LookAlike(BoxA, BoxB)) << "the focused box looks like the other";
+  EXPECT_TRUE(LookAlike(ButtonA, ButtonB));
+
+  tk::testing::SendKey(&Form, VK_TAB);
+  tk::testing::SendKey(&Form, VK_TAB);
+  ASSERT_EQ(Form.ActiveControl(), ButtonA);
+  EXPECT_TRUE(LookAlike(BoxA, BoxB)) << "the box keeps a focus frame it lost";
+  EXPECT_FALSE(LookAlike(ButtonA, ButtonB)) << "the focused button looks like the other";
+}
+
+// Focus given by the program (a popup opening moves it to its first box) is shown too.
+TEST_F(FocusFrame, FocusMovedByTheProgramIsShown) {
+  BoxB->SetFocus();
+  EXPECT_FALSE(LookAlike(BoxA, BoxB));
+}
+
+}  // namespace
