@@ -52,7 +52,10 @@ class TBoardImage : public tk::TCustomPanel {
   // Setting it tells assistive technology that the focus moved to that circle.
   TBoardHighlight* KeyboardCircle() const;
   void SetKeyboardCircle(TBoardHighlight* circle);
-  // Whether the circle shows the keyboard focus: it is the keyboard circle of a focused board.
+  // Whether the circle holds the keyboard focus: it is the keyboard circle of a focused board.
+  bool HasKeyboardFocus(const TBoardHighlight* circle) const;
+  // Whether it shows it with a frame: only once the keyboard has been used on the board, so
+  // that someone using only the mouse never sees one.
   bool ShowsKeyboardFocus(const TBoardHighlight* circle) const;
   // The keyboard reaches the circles through the board.
   bool TakesFocus() const override { return true; }
@@ -87,6 +90,7 @@ class TBoardImage : public tk::TCustomPanel {
   bool FInitialSaved = false;
   tk::TComponentReference<TBoardHighlight> FFirst{this};
   tk::TControlRef FKeyboardCircle;
+  bool FKeyboardUsed = false;
   int FInitialLeft = 0;
   int FInitialTop = 0;
 };

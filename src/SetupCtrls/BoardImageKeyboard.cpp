@@ -1,5 +1,5 @@
 // The board image by keyboard: with the focus it stands on one circle (its keyboard circle,
-// shown with a focus frame); the arrows and Tab walk the circles in reading order, Enter and
+// framed once the keyboard has been used on the board); the arrows and Tab walk the circles in reading order, Enter and
 // Space open and pin that circle's popup as a click does, which moves the focus into it. The
 // mouse does not focus the board, so nothing changes for the pointer.
 #include <algorithm>
@@ -11,8 +11,12 @@
 
 using namespace tk;
 
-bool TBoardImage::ShowsKeyboardFocus(const TBoardHighlight* circle) const {
+bool TBoardImage::HasKeyboardFocus(const TBoardHighlight* circle) const {
   return circle && KeyboardCircle() == circle && Focused();
+}
+
+bool TBoardImage::ShowsKeyboardFocus(const TBoardHighlight* circle) const {
+  return FKeyboardUsed && HasKeyboardFocus(circle);
 }
 
 // Top to bottom, then left to right, by the circles' corners: an order that does not change
@@ -45,6 +49,10 @@ bool TBoardImage::StepKeyboardCircle(int step, bool wrap) {
 }
 
 bool TBoardImage::KeyDown(unsigned key, TShiftState shift) {
+  if (!FKeyboardUsed) {
+    FKeyboardUsed = true;
+    if (TBoardHighlight* circle = KeyboardCircle()) circle->Invalidate();
+  }
   switch (key) {
     case VK_LEFT:
     case VK_UP:

@@ -36,7 +36,7 @@ class THighlightAccessible : public TAccessibleObject {
     state.Set(asPressed, FCircle->PopupPinned());
     if (const auto* board = dynamic_cast<const TBoardImage*>(FCircle->Parent())) {
       state.Include(asFocusable);
-      state.Set(asFocused, board->ShowsKeyboardFocus(FCircle));
+      state.Set(asFocused, board->HasKeyboardFocus(FCircle));
     }
     return state;
   }

@@ -81,12 +81,17 @@ TEST_P(BoardKeyboardOpens, TheKeyPinsTheCirclesPopupAndTheFocusGoesIntoIt) {
 
 INSTANTIATE_TEST_SUITE_P(Keys, BoardKeyboardOpens, ::testing::Values(VK_RETURN, VK_SPACE));
 
-// The frame is drawn on the circle's outer pixels only, and goes with the keyboard.
-TEST_F(BoardKeyboard, TheCircleTheKeyboardIsOnIsFramed) {
+// The frame is drawn on the circle's outer pixels only, once a key has been used on the board,
+// and goes with the keyboard: someone using only the mouse never sees it.
+TEST_F(BoardKeyboard, TheCircleTheKeyboardIsOnIsFramedOnceTheKeyboardIsUsed) {
   TBoardHighlight* const circle = form->IENHighlight;
-  const std::vector<TRgb> framed = PixelsOf(circle);
+  const std::vector<TRgb> beforeAnyKey = PixelsOf(circle);
   tk::testing::SendKey(form.get(), VK_RIGHT);
   const std::vector<TRgb> plain = PixelsOf(circle);
+  EXPECT_EQ(beforeAnyKey, plain);
+  tk::testing::SendKey(form.get(), VK_LEFT);
+  ASSERT_EQ(OnCircle(), circle);
+  const std::vector<TRgb> framed = PixelsOf(circle);
   const int w = circle->Width(), h = circle->Height();
   int borderChanged = 0;
   for (int y = 0; y < h; ++y)
