@@ -1,7 +1,7 @@
 """An AT-SPI client that reads and drives the program as a screen reader would: finds the
 Termination circle as a button of the main frame, presses it through its action, toggles a box
-of the popup with a real key press and reads the DIP switch's new positions, then opens the Help
-window and reads its heading and text. Every step waits for its condition with a deadline."""
+of the popup through its Toggle action and then with a real key press and reads the DIP switch's
+positions after each, then opens the Help window and reads its heading and text. Every step waits for its condition with a deadline."""
 import subprocess
 import sys
 import time
@@ -94,11 +94,17 @@ if switches.name != "Termination switches: 1 on, 2 on, 3 on, 4 on":
     fail("the DIP switch reads %r before the change" % switches.name)
 find_box = lambda: find(popup, "check box", "On Port A")
 box = wait_for('the box "On Port A"', find_box)
+# The screen reader's Toggle, then a real key press: the switch picture follows either way.
+press(box, "toggle")
+wait_for("the box to be cleared", lambda: not box.getState().contains(pyatspi.STATE_CHECKED))
+wait_for("the DIP switch to follow the Toggle action",
+         lambda: switches.name == "Termination switches: 1 off, 2 on, 3 on, 4 on")
+print("DIP switch after the Toggle action: %r" % switches.name)
 wait_for('the focus on "On Port A"', lambda: box.getState().contains(pyatspi.STATE_FOCUSED))
 subprocess.run(["xdotool", "key", "space"], check=True)
-wait_for("the box to be cleared", lambda: not box.getState().contains(pyatspi.STATE_CHECKED))
-wait_for("the DIP switch to follow the box",
-         lambda: switches.name == "Termination switches: 1 off, 2 on, 3 on, 4 on")
+wait_for("the box to be checked again", lambda: box.getState().contains(pyatspi.STATE_CHECKED))
+wait_for("the DIP switch to follow the key press",
+         lambda: switches.name == "Termination switches: 1 on, 2 on, 3 on, 4 on")
 print("DIP switch after the key press: %r" % switches.name)
 for label in ("TERM",):
     if not find(popup, "label", label):
