@@ -68,6 +68,24 @@ TEST(PixelRatio, PaintingStraightIntoTheWindowsImageMatchesTheBufferedPaint) {
   EXPECT_TRUE(SameBitmaps(*buffered, onScreen));
 }
 
+// With an opaque windowed child at the bottom, Qt hands the stage a region of two pieces, each
+// painted straight on its own; the child's pixels are left alone.
+TEST(PixelRatio, ARegionOfSeveralPiecesIsPaintedStraightLikeTheBufferedPaint) {
+  TScene scene;
+  auto* corner = new TCustomPanel(scene.Stage.get());
+  corner->SetParent(scene.Stage.get());
+  corner->SetBevelOuter(bvNone);
+  corner->SetColor(clRed);
+  corner->SetBounds(100, 84, 60, 6);
+  TBitmap onScreen;
+  tk::testing::GrabFromScreen(scene.Stage.get(), onScreen);
+  // The stage alone repainted: the child is not, so its pixels must survive the stage's paint.
+  scene.Stage->Invalidate();
+  tk::testing::GrabFromScreen(scene.Stage.get(), onScreen);
+  EXPECT_EQ(PixelAt(onScreen, 130, 87), (TRgb{255, 0, 0}));
+  EXPECT_TRUE(SameBitmaps(*Grab(scene.Stage.get()), onScreen));
+}
+
 class PixelRatioText : public ::testing::TestWithParam<double> {};
 
 // Text drawn at 1x and scaled pixel by pixel would repeat every pixel; drawn at the device

@@ -1,5 +1,5 @@
 // Implemented: the paint pipeline of custom-painted windows at the window's device pixel ratio
-// (straight into the window's image when the dirty area is one rectangle, else through a
+// (straight into the window's image, a rectangle of the dirty region at a time, else through a
 // buffer of the dirty rectangle; erased to the control's colour unless it is opaque; windowless
 // children painted after it in order); mouse buttons, double clicks and moves as messages for
 // the pointer router.
@@ -15,6 +15,7 @@
 
 #include "toolkit/Application.h"
 #include "toolkit/Canvas.h"
+#include "toolkit/GraphicControl.h"
 #include "toolkit/PointerRouter.h"
 #include "toolkit/SafeCall.h"
 #include "toolkit/WinControl.h"
@@ -63,6 +64,19 @@ void FeedMouse(TWinControl* control, QMouseEvent* e) {
   if (!msg || !Application) return;
   QPoint pos = e->position().toPoint();
   SafeCall([&] { Application->Pointer().RouteMouseMessage(control, msg, ShiftOf(e), {pos.x(), pos.y()}); });
+}
+
+// Whether each windowless child within the region lies within one of its rectangles.
+bool WindowlessChildrenFitIn(const TWinControl* control, const QRegion& region) {
+  for (int i = 0; i < control->ControlCount(); ++i) {
+    const auto* child = dynamic_cast<const TGraphicControl*>(control->Controls(i));
+    if (!child || !child->Visible()) continue;
+    const QRect bounds = ToQRect(child->BoundsRect());
+    int pieces = 0;
+    for (const QRect& piece : region) pieces += piece.intersects(bounds);
+    if (pieces > 1) return false;
+  }
+  return true;
 }
 
 // Runs the control's paint for the dirty rectangle (control coordinates) on the surface.
@@ -128,18 +142,23 @@ void TPaintWidget::paintEvent(QPaintEvent* event) {
 }
 
 // Qt hands the paint a window-sized image (the backing store, or the image a widget is rendered
-// into) with the widget at an offset. Painting into it directly costs no buffer; it is done when
-// the dirty area is one rectangle, as the canvas clips to a rectangle and must not touch pixels
-// of the window that Qt does not repaint now.
+// into) with the widget at an offset. Painting into it directly costs no buffer. The canvas clips
+// to a rectangle and must not touch pixels that Qt does not repaint now (those of an opaque
+// child, which Qt leaves out of the region), so each rectangle of the region is painted on its
+// own. A region of many pieces, or one that cuts a windowless child (which may need to be painted
+// whole, as a circle reading the photograph beneath it does), goes through a buffer instead.
 bool TPaintWidget::PaintStraight(const QPaintEvent& event) {
+  constexpr int MostPieces = 8;
   QPoint offset;
   QPaintDevice* device = redirected(&offset);
   // A painter already on the image (QWidget::render, a grab) keeps it to itself.
-  if (!device || device->devType() != QInternal::Image || device->paintingActive() || event.region().rectCount() != 1)
+  if (!device || device->devType() != QInternal::Image || device->paintingActive() ||
+      event.region().rectCount() > MostPieces)
     return false;
+  if (!WindowlessChildrenFitIn(FControl, event.region())) return false;
   const QPoint at = -offset;
-  const TCanvasSurface surface{static_cast<QImage*>(device), at, event.rect().translated(at)};
-  RenderControl(FControl, surface, event.rect());
+  for (const QRect& piece : event.region())
+    RenderControl(FControl, TCanvasSurface{static_cast<QImage*>(device), at, piece.translated(at)}, piece);
   return true;
 }
 
