@@ -61,7 +61,10 @@ struct TRound {
 // One main window: a plain window shown, the popup built and shown, hidden, shown again.
 TRound MeasureRound() {
   TRound round{};
-  auto form = std::make_unique<TMainForm>(nullptr);
+  // Made as the program makes it, so it is the main window the set-up and the popups look for.
+  TMainForm* created = nullptr;
+  Application->CreateForm(created);
+  const std::unique_ptr<TMainForm> form(created);
   form->SetWindowState(wsNormal);
   form->Show();
   // The circles take their looks and menu entries at their first paint.
