@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "SetupCtrls/BoardHighlight.h"
+#include "SetupCtrls/HelpForm.h"
+#include "SetupCtrls/SetupSupporter.h"
 #include "template/MainForm.h"
 #include "toolkit/Application.h"
 #include "toolkit/Form.h"
@@ -69,6 +71,8 @@ TRound MeasureRound() {
   form->Show();
   // The circles take their looks and menu entries at their first paint.
   testing::RunUntil([&] { return form->IENHighlight->Initialized(); }, 5000);
+  // The start-up brings up the Help window from a timer: it must not land in a measurement.
+  testing::RunUntil([&] { return form->SetSup->HelpForm() && !form->SetSup->HelpPending(); }, 5000);
   const TPoint away = form->ClientToScreen({2, 2});
   testing::MovePointer(away);
 
