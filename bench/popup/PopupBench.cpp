@@ -71,8 +71,11 @@ TRound MeasureRound() {
   form->Show();
   // The circles take their looks and menu entries at their first paint.
   testing::RunUntil([&] { return form->IENHighlight->Initialized(); }, 5000);
-  // The start-up brings up the Help window from a timer: it must not land in a measurement.
+  // The start-up brings up the Help window from a timer: it must not land in a measurement, nor
+  // stay over the circle, as it would on a display.
   testing::RunUntil([&] { return form->SetSup->HelpForm() && !form->SetSup->HelpPending(); }, 5000);
+  form->SetSup->HelpForm()->Hide();
+  testing::RunUntil([&] { return !testing::IsExposed(form->SetSup->HelpForm()); }, 5000);
   const TPoint away = form->ClientToScreen({2, 2});
   testing::MovePointer(away);
 
