@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "SetupCtrls/BoardHighlight.h"
+#include "SetupCtrls/HelpForm.h"
+#include "SetupCtrls/SetupSupporter.h"
 #include "template/MainForm.h"
 #include "toolkit/Application.h"
 #include "toolkit/Form.h"
@@ -61,11 +63,19 @@ struct TRound {
 // One main window: a plain window shown, the popup built and shown, hidden, shown again.
 TRound MeasureRound() {
   TRound round{};
-  auto form = std::make_unique<TMainForm>(nullptr);
+  // Made as the program makes it, so it is the main window the set-up and the popups look for.
+  TMainForm* created = nullptr;
+  Application->CreateForm(created);
+  const std::unique_ptr<TMainForm> form(created);
   form->SetWindowState(wsNormal);
   form->Show();
   // The circles take their looks and menu entries at their first paint.
   testing::RunUntil([&] { return form->IENHighlight->Initialized(); }, 5000);
+  // The start-up brings up the Help window from a timer: it must not land in a measurement, nor
+  // stay over the circle, as it would on a display.
+  testing::RunUntil([&] { return form->SetSup->HelpForm() && !form->SetSup->HelpPending(); }, 5000);
+  form->SetSup->HelpForm()->Hide();
+  testing::RunUntil([&] { return !testing::IsExposed(form->SetSup->HelpForm()); }, 5000);
   const TPoint away = form->ClientToScreen({2, 2});
   testing::MovePointer(away);
 

@@ -55,7 +55,7 @@ TDipSwitch::~TDipSwitch() = default;
 void TDipSwitch::SetSwitchColor(TColor v) {
   if (v == FSwitchColor) return;
   FSwitchColor = v;
-  Invalidate();
+  PictureChanged();
 }
 
 // Two changes of pair before a paint cancel out, so the flag follows the parity of changes:
@@ -64,7 +64,7 @@ void TDipSwitch::SetOrientation(TOrientationType v) {
   if (v == FOrientation) return;
   if (IsVertical(v) != IsVertical(FOrientation)) FSwapPending = !FSwapPending;
   FOrientation = v;
-  Invalidate();
+  PictureChanged();
 }
 
 void TDipSwitch::SetNumSwitches(std::uint8_t v) {
@@ -72,7 +72,7 @@ void TDipSwitch::SetNumSwitches(std::uint8_t v) {
   FNumSwitches = v;
   FitToBank(FBinaryValueStr);
   SetBinaryValueStr(FBinaryValueStr);
-  Invalidate();
+  PictureChanged();
   PositionsChanged();
 }
 
@@ -90,7 +90,7 @@ void TDipSwitch::SetBinaryValueStr(const std::string& v) {
   if (value == FValue) return;
   FValue = value;
   FBinaryValueStr = text;
-  Invalidate();
+  PictureChanged();
   PositionsChanged();
 }
 
@@ -101,7 +101,7 @@ void TDipSwitch::SetValue(std::uint32_t v) {
   for (int k = 1; k <= FNumSwitches; ++k) text += BitSet(FNumSwitches - k) ? '1' : '0';
   FBinaryValueStr = text;
   SetBinaryValueStr(text);
-  Invalidate();
+  PictureChanged();
   PositionsChanged();
 }
 
@@ -150,12 +150,33 @@ TDipSwitch::TBankGeometry TDipSwitch::Geometry(int width, int height) const {
   return bank;
 }
 
+void TDipSwitch::PictureChanged() {
+  FPictureCurrent = false;
+  Invalidate();
+}
+
 void TDipSwitch::Paint() {
   const bool upright = IsVertical(FOrientation);
   const int w = upright ? Width() : Height();
   const int h = upright ? Height() : Width();
-  // Drawn at the screen's pixel ratio, so that the turn below moves device pixels.
-  FDrawBitmap->SetLogicalSize(w, h, Canvas()->PixelRatio());
+  const double ratio = Canvas()->PixelRatio();
+  // A repaint of a bank that shows what it showed (its popup shown again) copies the turned
+  // picture of the last paint.
+  if (!FPictureCurrent || w != FPictureWidth || h != FPictureHeight || ratio != FDrawBitmap->PixelRatio()) {
+    DrawPicture(w, h, ratio);
+    FPictureCurrent = true;
+    FPictureWidth = w;
+    FPictureHeight = h;
+  }
+  ApplyPendingSwap();
+  BitBlt(Canvas(), 0, 0, Width(), Height(), FRotatedBitmap->Canvas(), 0, 0, SRCCOPY);
+  FPaintedOnce = true;
+}
+
+// The upright drawing at the screen's pixel ratio, so that the turn moves device pixels, then
+// turned into the control's orientation.
+void TDipSwitch::DrawPicture(int w, int h, double ratio) {
+  FDrawBitmap->SetLogicalSize(w, h, ratio);
   TCanvas& canvas = *FDrawBitmap->Canvas();
   DrawBody(canvas, w, h);
   DrawLabel(canvas);
@@ -165,9 +186,6 @@ void TDipSwitch::Paint() {
     DrawKnobs(canvas, bank, h);
   }
   TurnDrawing();
-  ApplyPendingSwap();
-  BitBlt(Canvas(), 0, 0, Width(), Height(), FRotatedBitmap->Canvas(), 0, 0, SRCCOPY);
-  FPaintedOnce = true;
 }
 
 void TDipSwitch::DrawBody(TCanvas& canvas, int width, int height) {

@@ -49,6 +49,8 @@ class TDipSwitch : public tk::TGraphicControl {
   bool BitSet(int bit) const;
   void FitToBank(std::string& text) const;
   TBankGeometry Geometry(int width, int height) const;
+  void PictureChanged();
+  void DrawPicture(int w, int h, double ratio);
   void DrawBody(tk::TCanvas& canvas, int width, int height);
   void DrawLabel(tk::TCanvas& canvas);
   void DrawSlots(tk::TCanvas& canvas, const TBankGeometry& bank, int height);
@@ -65,5 +67,8 @@ class TDipSwitch : public tk::TGraphicControl {
   std::unique_ptr<tk::TBitmap> FRotatedBitmap;
   std::unique_ptr<tk::TBitmap> FDrawBitmap;
   bool FSwapPending = false;
+  // The turned picture shows the properties as they are, at this upright size.
+  bool FPictureCurrent = false;
+  int FPictureWidth = 0, FPictureHeight = 0;
   bool FPaintedOnce = false;
 };

@@ -68,11 +68,13 @@ void TBoardHighlight::BuildPopup() {
     panelLeft = panel->Left();
     panelTop = panel->Top();
     panel->SetBounds(0, 0, panel->Width(), panel->Height());
-    panel->SetVisible(true);
     popup->SetClientSize(panel->Width(), panel->Height() + memoHeight + RowsBelowMemo);
+    // Shown only once in the popup: shown on the main window first, its windows would be made
+    // and laid out there, and then moved over, and the main window repainted where it had been.
     panel->SetParent(popup);
     panel->SetAnchors(panel->FinalAnchors());
     panel->SetInPopup(true);
+    panel->SetVisible(true);
   } else {
     popup->SetBounds(popup->Left(), popup->Top(), DefaultWidth, DefaultHeight);
   }

@@ -168,6 +168,46 @@ TEST(DipSwitch, RepaintsOnlyWhenAPropertyChanges) {
   }
 }
 
+// A bank painted once and then changed is painted as a fresh bank with the final properties is:
+// a repaint draws the picture again for every change of what it shows or of its size.
+TEST(DipSwitch, ARepaintAfterAChangeShowsTheNewProperties) {
+  auto build = [](TCustomPanel& stage) {
+    auto* bank = new TDipSwitch(nullptr);
+    bank->SetParent(&stage);
+    bank->SetBounds(0, 0, 53, 43);
+    bank->SetNumSwitches(4);
+    bank->SetValue(0b1010);
+    return bank;
+  };
+  struct TChange {
+    const char* What;
+    std::function<void(TDipSwitch&)> Write;
+  };
+  const TChange changes[] = {
+      {"value", [](TDipSwitch& b) { b.SetValue(0b0101); }},
+      {"text", [](TDipSwitch& b) { b.SetBinaryValueStr("1100"); }},
+      {"count", [](TDipSwitch& b) { b.SetNumSwitches(5); }},
+      {"orientation within the pair", [](TDipSwitch& b) { b.SetOrientation(otDown); }},
+      {"colour", [](TDipSwitch& b) { b.SetSwitchColor(clRed); }},
+      {"size", [](TDipSwitch& b) { b.SetBounds(0, 0, 60, 50); }},
+  };
+  for (const TChange& change : changes) {
+    auto changedStage = MakeStage(70, 60, Backdrop);
+    TDipSwitch* changed = build(*changedStage);
+    Grab(changedStage.get());
+    change.Write(*changed);
+    auto repainted = Grab(changedStage.get());
+
+    auto freshStage = MakeStage(70, 60, Backdrop);
+    change.Write(*build(*freshStage));
+    auto fresh = Grab(freshStage.get());
+    int mismatches = 0;
+    for (int y = 0; y < 60; ++y)
+      for (int x = 0; x < 70; ++x) mismatches += PixelAt(*repainted, x, y) != PixelAt(*fresh, x, y);
+    EXPECT_EQ(mismatches, 0) << change.What;
+  }
+}
+
 // The main window's bank: 43 x 53, turned right, four switches all on. Upright it is 53 x 43 with
 // slots of 10 at x = 3, 15, 27, 39 over rows 13 to 39 and knobs over rows 13 to 23; the quarter
 // turn clockwise puts upright (x, y) at (42 - y, x).

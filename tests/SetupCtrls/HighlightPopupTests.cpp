@@ -2,6 +2,7 @@
 // and the menu items.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <string>
@@ -173,6 +174,27 @@ TEST_F(HighlightPopup, APanelsPopupIsLaidOutAroundThePanel) {
     EXPECT_EQ(panel->PopupMemo(), popup->FindComponent("StatusMemo"));
     EXPECT_EQ(Part<TMemo>(popup, "StatusMemo")->Text(), "Terminate the line\nat the receiving end.");
   }
+}
+
+// The panel is shown only in its popup: shown on the main window first, its windows would be made
+// there and moved over, and the main window repainted where the panel had been for a moment.
+TEST_F(HighlightPopup, BuildingAPopupLeavesTheMainWindowUnpainted) {
+  TRadioPanel* panel = Tour->AddPanel("TermPanel", Bounds(40, 20, 209, 89), 58, "Terminate the line.");
+  TBoardHighlight* circle = Tour->AddCircle("IENHighlight", "&Termination", htSettings, panel);
+  Tour->Show();
+  PointAtBoard();
+  tk::testing::ProcessPendingEvents();
+  std::vector<TWinControl*> painted;
+  tk::testing::SetPaintObserver([&](TWinControl* control) { painted.push_back(control); });
+  PointAt(circle);
+  const bool shown =
+      tk::testing::RunUntil([&] { return Open(circle) && tk::testing::IsExposed(circle->Popup()); }, 5000);
+  tk::testing::ProcessPendingEvents();
+  tk::testing::SetPaintObserver(nullptr);
+  ASSERT_TRUE(shown);
+  EXPECT_EQ(std::count(painted.begin(), painted.end(), Tour->Form), 0);
+  // The popup itself was painted, so the observer saw the paints of this show.
+  EXPECT_NE(std::count(painted.begin(), painted.end(), panel), 0);
 }
 
 TEST_F(HighlightPopup, APopupWithoutPanelHasTheDefaultSize) {
