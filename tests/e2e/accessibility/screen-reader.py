@@ -62,8 +62,15 @@ def window(role, name):
     return None
 
 
+def has_state(node, state):
+    """The state as the program has it now: the client's cache follows the program's events, and
+    a state that changed before this client first saw the object would be stale there."""
+    node.clearCache()
+    return node.getState().contains(state)
+
+
 def showing(node):
-    return node.getState().contains(pyatspi.STATE_SHOWING)
+    return has_state(node, pyatspi.STATE_SHOWING)
 
 
 def press(node, action_name):
@@ -87,7 +94,7 @@ if extents.width <= 0 or extents.height <= 0:
 press(circle, "press")
 
 popup = wait_for('the dialog "Termination"', lambda: (w := window("dialog", "Termination")) and showing(w) and w)
-wait_for("the circle to be pressed", lambda: circle.getState().contains(pyatspi.STATE_PRESSED))
+wait_for("the circle to be pressed", lambda: has_state(circle, pyatspi.STATE_PRESSED))
 switches = wait_for("the DIP switch", lambda: next(
     (n for n in walk(popup) if n.getRoleName() == "image" and n.name.startswith("Termination switches")), None))
 if switches.name != "Termination switches: 1 on, 2 on, 3 on, 4 on":
@@ -96,13 +103,17 @@ find_box = lambda: find(popup, "check box", "On Port A")
 box = wait_for('the box "On Port A"', find_box)
 # The screen reader's Toggle, then a real key press: the switch picture follows either way.
 press(box, "toggle")
-wait_for("the box to be cleared", lambda: not box.getState().contains(pyatspi.STATE_CHECKED))
+wait_for("the box to be cleared", lambda: not has_state(box, pyatspi.STATE_CHECKED))
 wait_for("the DIP switch to follow the Toggle action",
          lambda: switches.name == "Termination switches: 1 off, 2 on, 3 on, 4 on")
 print("DIP switch after the Toggle action: %r" % switches.name)
-wait_for('the focus on "On Port A"', lambda: box.getState().contains(pyatspi.STATE_FOCUSED))
+# The Help window that comes up at start may hold the focus: the window manager does not hand it
+# to a window that an action, not a click or key, opened. The user brings the popup forward.
+subprocess.run(["xdotool", "search", "--sync", "--name", "^Termination$", "windowactivate", "--sync"], check=True,
+               timeout=20)
+wait_for('the focus on "On Port A"', lambda: has_state(box, pyatspi.STATE_FOCUSED))
 subprocess.run(["xdotool", "key", "space"], check=True)
-wait_for("the box to be checked again", lambda: box.getState().contains(pyatspi.STATE_CHECKED))
+wait_for("the box to be checked again", lambda: has_state(box, pyatspi.STATE_CHECKED))
 wait_for("the DIP switch to follow the key press",
          lambda: switches.name == "Termination switches: 1 on, 2 on, 3 on, 4 on")
 print("DIP switch after the key press: %r" % switches.name)
