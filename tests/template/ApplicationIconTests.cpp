@@ -2,10 +2,10 @@
 // manager or task switcher picks a drawn size instead of scaling one up.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
-#include <regex>
 #include <set>
 #include <span>
 #include <vector>
@@ -32,12 +32,14 @@ std::set<int> IconSizes() {
 // The sizes of the theme's icons, as the asset folder holds them.
 std::set<int> ThemeSizes() {
   std::set<int> sizes;
-  const std::regex name("lumet-s4-setup-([0-9]+)\\.png");
+  const std::string prefix = "lumet-s4-setup-", suffix = ".png";
   for (const auto& entry :
        std::filesystem::directory_iterator(std::filesystem::path(LUMET_SOURCE_DIR) / "assets/icon/hicolor")) {
-    std::smatch match;
     const std::string file = entry.path().filename().string();
-    if (std::regex_match(file, match, name)) sizes.insert(std::stoi(match[1]));
+    if (!file.starts_with(prefix) || !file.ends_with(suffix)) continue;
+    const std::string digits = file.substr(prefix.size(), file.size() - prefix.size() - suffix.size());
+    if (!digits.empty() && std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
+      sizes.insert(std::stoi(digits));
   }
   return sizes;
 }
