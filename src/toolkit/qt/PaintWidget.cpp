@@ -28,12 +28,16 @@ namespace tk {
 
 namespace {
 
-TShiftState ShiftOf(const QMouseEvent* e) {
+TShiftState ShiftOf(Qt::KeyboardModifiers m) {
   TShiftState s;
-  Qt::KeyboardModifiers m = e->modifiers();
   if (m & Qt::ShiftModifier) s.Include(ssShift);
   if (m & Qt::ControlModifier) s.Include(ssCtrl);
   if (m & Qt::AltModifier) s.Include(ssAlt);
+  return s;
+}
+
+TShiftState ShiftOf(const QMouseEvent* e) {
+  TShiftState s = ShiftOf(e->modifiers());
   Qt::MouseButtons b = e->buttons();
   if (b & Qt::LeftButton) s.Include(ssLeft);
   if (b & Qt::RightButton) s.Include(ssRight);
@@ -117,10 +121,9 @@ unsigned VirtualKeyOf(const QKeyEvent* e) {
 bool FeedKey(TWinControl* control, const QKeyEvent* e) {
   const unsigned key = VirtualKeyOf(e);
   if (!key) return false;
-  TShiftState shift;
-  if (e->modifiers() & Qt::ShiftModifier || e->key() == Qt::Key_Backtab) shift.Include(ssShift);
-  if (e->modifiers() & Qt::ControlModifier) shift.Include(ssCtrl);
-  if (e->modifiers() & Qt::AltModifier) shift.Include(ssAlt);
+  TShiftState shift = ShiftOf(e->modifiers());
+  // Qt names Shift+Tab a key of its own.
+  if (e->key() == Qt::Key_Backtab) shift.Include(ssShift);
   LRESULT used = 0;
   SafeCall([&] { used = control->Perform(WM_KEYDOWN, key, LPARAM(shift.Bits())); });
   return used != 0;
