@@ -1,4 +1,4 @@
-// The platform-neutral members of TApplication; the event loop is in qt/Application.cpp.
+// The platform-neutral members of TApplication; the event loop is in qt/QtApplication.cpp.
 #include "toolkit/Application.h"
 
 #include <cstdio>

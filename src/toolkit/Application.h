@@ -1,5 +1,6 @@
 #pragma once
 // The application object: the event loop, the idle event, the error report.
+// Body in Application.cpp (platform-neutral members) and qt/QtApplication.cpp (the Qt event loop).
 
 #include <cstddef>
 #include <cstdint>

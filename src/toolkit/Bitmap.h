@@ -3,6 +3,7 @@
 // A bitmap may hold its pixels at a device pixel ratio, to match a scaled screen's canvas: its
 // size and rows count pixels, its canvas draws in logical coordinates (pixels / ratio), and a
 // block copy between canvases of one ratio goes pixel for pixel.
+// Body in qt/QtBitmap.cpp (a QImage).
 
 #include <cstdint>
 #include <memory>

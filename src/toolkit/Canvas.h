@@ -2,6 +2,7 @@
 // A drawing surface with a pen, a brush and a font. A canvas draws either into a bitmap it
 // belongs to, or, while a control paints, into the back buffer of that paint at the control's
 // place. Outside a paint a control's canvas has no surface and its operations do nothing.
+// Body in qt/QtCanvas.cpp (a QPainter on a QImage surface).
 
 #include <memory>
 #include <string>

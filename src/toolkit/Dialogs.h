@@ -1,5 +1,6 @@
 #pragma once
 // Message boxes with the familiar flag and answer values.
+// Body in qt/MessageBox.cpp.
 
 #include <string>
 

@@ -1,5 +1,6 @@
 #pragma once
 // A JPEG photograph, decoded once when it is loaded and drawn from the decoded pixels.
+// Body in qt/QtJPEGImage.cpp, decoded by libjpeg in qt/JpegDecoder.cpp.
 
 #include <cstdint>
 #include <memory>

@@ -1,6 +1,7 @@
 #pragma once
 // Hidden message windows and their timers: a window that is only a handle and a method, for
 // components that need messages (posted ones, WM_TIMER) without anything on screen.
+// Body in MessageWindow.cpp (handle-table entries) and qt/Timers.cpp (the timers).
 
 #include <cstddef>
 #include <functional>

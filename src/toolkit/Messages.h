@@ -73,6 +73,7 @@ constexpr int PointParamY(LPARAM l) { return std::int16_t(std::uint16_t((l >> 16
 
 // Queues the message for the window; it is delivered to its WndProc from the event loop, and
 // dropped if the window is gone by then. Returns false for an unknown handle.
+// Body in qt/PostMessage.cpp.
 bool PostMessageA(HWND handle, unsigned msg, WPARAM wparam, LPARAM lparam);
 
 }  // namespace tk

@@ -1,5 +1,6 @@
 #pragma once
 // Where the pointer is.
+// Body in qt/QtPointerHost.cpp.
 
 #include "toolkit/Types.h"
 

@@ -1,5 +1,6 @@
 #pragma once
 // The screen: its monitors and the list of existing forms.
+// Body in Screen.cpp (forms, monitor lookup) and qt/QtScreen.cpp (the monitors Qt reports).
 
 #include <vector>
 

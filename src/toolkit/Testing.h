@@ -1,5 +1,8 @@
 #pragma once
 // Test seams. None of them is reachable from the program's inputs: only code can use them.
+// Bodies in the core files whose state they set, in qt/ (the message-box responder, the pointer,
+// timers) and, for the helpers that only drive Qt, in qt/Test*.cpp, a library of their own that
+// only tests and benchmarks link (toolkit_testing).
 
 #include <functional>
 #include <optional>

@@ -4,5 +4,8 @@
 #include <QImage>
 #include <jpeglib.h>
   #  include <sys/stat.h>
+#include <dlfcn.h>
+#include <csignal>
+#include <setjmp.h>
 
 #include "toolkit/Types.h"

@@ -1,0 +1,138 @@
+// Implemented: the menu bar above the client area, laid out with the window; moves, resizes,
+// state changes, activation and close requests reported to the form; Escape, Enter and Tab
+// handed to the form; the controls placed before each paint of the window.
+// Missing: a status or tool bar of Qt's own (the toolkit's are controls in the client area).
+#include "toolkit/qt/FormWindow.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <algorithm>
+
+#include "toolkit/SafeCall.h"
+#include "toolkit/qt/Conversions.h"
+
+namespace tk {
+
+void TClientWidget::resizeEvent(QResizeEvent* e) {
+  QSize old = e->oldSize();
+  if (old.isValid()) SafeCall([&] { FForm->ClientResized(old.width(), old.height()); });
+}
+
+TFormWindow::TFormWindow(TCustomForm* form) : FForm(form), FClient(new TClientWidget(form, this)) {
+  setAttribute(Qt::WA_QuitOnClose, false);
+}
+
+void TFormWindow::SetMenuBar(QMenuBar* bar) {
+  delete FMenuBar;
+  FMenuBar = bar;
+  if (bar) bar->setParent(this), bar->show();
+  LayoutChildren();
+}
+
+int TFormWindow::MenuBarHeight() const {
+  if (!FMenuBar) return 0;
+  int h = FMenuBar->heightForWidth(width());
+  return h > 0 ? h : FMenuBar->sizeHint().height();
+}
+
+void TFormWindow::LayoutChildren() {
+  int menu = MenuBarHeight();
+  if (FMenuBar) FMenuBar->setGeometry(0, 0, width(), menu);
+  FClient->setGeometry(0, menu, width(), std::max(0, height() - menu));
+}
+
+// Before Qt paints the window (a repaint it asked for, or the window system's expose), the
+// controls place themselves: a control that moved inside the paint would be painted again.
+bool TFormWindow::event(QEvent* e) {
+  if (e->type() == QEvent::UpdateRequest) PrepareWindowPaint();
+  return QWidget::event(e);
+}
+
+bool TFormWindow::eventFilter(QObject* watched, QEvent* e) {
+  if (watched == windowHandle() && (e->type() == QEvent::Expose || e->type() == QEvent::UpdateRequest))
+    PrepareWindowPaint();
+  return QWidget::eventFilter(watched, e);
+}
+
+void TFormWindow::showEvent(QShowEvent* e) {
+  if (QWindow* window = windowHandle(); window && window != FWatchedWindow) {
+    window->installEventFilter(this);
+    FWatchedWindow = window;
+  }
+  QWidget::showEvent(e);
+}
+
+void TFormWindow::resizeEvent(QResizeEvent*) {
+  LayoutChildren();
+  ReportBounds();
+  FrameChanged();
+}
+
+void TFormWindow::moveEvent(QMoveEvent*) {
+  ReportBounds();
+  FrameChanged();
+}
+
+// Keys the focused control left alone reach the window; the form decides what they do.
+void TFormWindow::keyPressEvent(QKeyEvent* e) {
+  unsigned key = 0;
+  switch (e->key()) {
+    case Qt::Key_Escape:
+      key = VK_ESCAPE;
+      break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      key = VK_RETURN;
+      break;
+    default:
+      break;
+  }
+  if (key == 0 || !DialogKey(key, e->modifiers().testFlag(Qt::ShiftModifier))) QWidget::keyPressEvent(e);
+}
+
+// Tab and Shift+Tab from any widget of the window land here: the form walks its own tab order.
+bool TFormWindow::focusNextPrevChild(bool next) { return DialogKey(VK_TAB, !next); }
+
+void TFormWindow::closeEvent(QCloseEvent* e) {
+  // The form decides: secondary forms hide, the main form ends the program.
+  e->ignore();
+  SafeCall([&] { FForm->Close(); });
+}
+
+void TFormWindow::changeEvent(QEvent* e) {
+  if (e->type() == QEvent::ActivationChange) {
+    bool active = isActiveWindow();
+    SafeCall([&] { FForm->Perform(WM_ACTIVATE, active ? WA_ACTIVE : WA_INACTIVE, 0); });
+    SafeCall([&] { FForm->Perform(active ? CM_ACTIVATE : CM_DEACTIVATE, 0, 0); });
+  }
+  if (e->type() == QEvent::WindowStateChange) FForm->UpdateWindowStateFromWindow(CurrentState());
+  QWidget::changeEvent(e);
+  if (e->type() == QEvent::WindowStateChange && OnStateChanged) OnStateChanged();
+}
+
+TWindowState TFormWindow::CurrentState() const {
+  if (windowState() & Qt::WindowMinimized) return wsMinimized;
+  if (windowState() & Qt::WindowMaximized) return wsMaximized;
+  return wsNormal;
+}
+
+void TFormWindow::FrameChanged() {
+  if (OnFrameChanged) OnFrameChanged();
+}
+
+void TFormWindow::PrepareWindowPaint() {
+  SafeCall([this] { FForm->PrepareWindowPaint(); });
+}
+
+bool TFormWindow::DialogKey(unsigned key, bool shift) {
+  LRESULT used = 0;
+  TShiftState state = shift ? TShiftState{ssShift} : TShiftState{};
+  SafeCall([&] { used = FForm->Perform(CM_DIALOGKEY, key, LPARAM(state.Bits())); });
+  return used != 0;
+}
+
+void TFormWindow::ReportBounds() {
+  if (isVisible()) SafeCall([&] { FForm->UpdateBoundsFromWindow(ToTRect(frameGeometry())); });
+}
+
+}  // namespace tk

@@ -1,0 +1,61 @@
+#pragma once
+// A form's top-level Qt window: an optional menu bar above the custom-painted client area. It
+// reports to the form what the window system does to it (moves, resizes, state changes, close
+// requests, activation) and hands it the keys the focused control left alone.
+#include <QMenuBar>
+#include <QPointer>
+#include <QWindow>
+#include <functional>
+
+#include "toolkit/Form.h"
+#include "toolkit/qt/PaintWidget.h"
+
+namespace tk {
+
+// The client area: a custom-painted widget that tells the form when its size changed.
+class TClientWidget : public TPaintWidget {
+ public:
+  TClientWidget(TCustomForm* form, QWidget* parent) : TPaintWidget(form, parent), FForm(form) {}
+
+ protected:
+  void resizeEvent(QResizeEvent* e) override;
+
+ private:
+  TCustomForm* FForm;
+};
+
+class TFormWindow : public QWidget {
+ public:
+  explicit TFormWindow(TCustomForm* form);
+  TClientWidget* Client() const { return FClient; }
+  void SetMenuBar(QMenuBar* bar);
+  // Called when the window manager moved or resized the window, and when it changed its state.
+  std::function<void()> OnFrameChanged;
+  std::function<void()> OnStateChanged;
+  int MenuBarHeight() const;
+  void LayoutChildren();
+
+ protected:
+  bool event(QEvent* e) override;
+  bool eventFilter(QObject* watched, QEvent* e) override;
+  void showEvent(QShowEvent* e) override;
+  void resizeEvent(QResizeEvent*) override;
+  void moveEvent(QMoveEvent*) override;
+  void keyPressEvent(QKeyEvent* e) override;
+  bool focusNextPrevChild(bool next) override;
+  void closeEvent(QCloseEvent* e) override;
+  void changeEvent(QEvent* e) override;
+
+ private:
+  TWindowState CurrentState() const;
+  void FrameChanged();
+  void PrepareWindowPaint();
+  bool DialogKey(unsigned key, bool shift);
+  void ReportBounds();
+  TCustomForm* FForm;
+  TClientWidget* FClient;
+  QMenuBar* FMenuBar = nullptr;
+  QPointer<QWindow> FWatchedWindow;
+};
+
+}  // namespace tk
