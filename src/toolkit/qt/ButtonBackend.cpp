@@ -1,5 +1,5 @@
 // Implemented: a push button whose clicks (mouse, or Space while focused) run the button's Click;
-// the look of a default button. Enter and Escape are the form's (see FormBackend.cpp).
+// the look of a default button. Enter and Escape are the form's (see FormWindow.cpp).
 #include <QPushButton>
 
 #include "toolkit/Button.h"
