@@ -50,29 +50,58 @@ int CountOwned(const TComponent& owner) {
 
 TEST(SetupSupporterConstruction, HoldsItsInitialValuesAndAHiddenWindowWithoutTimer) {
   TSetupSupporter supporter(nullptr);
-  EXPECT_EQ(supporter.CompanyName, "");
-  EXPECT_EQ(supporter.CardNameA, "");
-  EXPECT_EQ(supporter.CardNameB, "");
-  EXPECT_FALSE(supporter.UseCardNameB);
-  EXPECT_EQ(supporter.CallHow, "");
-  EXPECT_FALSE(supporter.MultiPort);
+
+  // The settings declared content leaves out keep these.
+  struct TTextCase {
+    const char* Name;
+    std::string TSetupSupporter::*Text;
+  };
+  for (const TTextCase& c :
+       {TTextCase{"CompanyName", &TSetupSupporter::CompanyName}, TTextCase{"CardNameA", &TSetupSupporter::CardNameA},
+        TTextCase{"CardNameB", &TSetupSupporter::CardNameB}, TTextCase{"CallHow", &TSetupSupporter::CallHow}}) {
+    SCOPED_TRACE(c.Name);
+    EXPECT_EQ(supporter.*c.Text, "");
+  }
+  struct TSwitchCase {
+    const char* Name;
+    bool TSetupSupporter::*Switch;
+    bool Initial;
+  };
+  for (const TSwitchCase& c : {TSwitchCase{"UseCardNameB", &TSetupSupporter::UseCardNameB, false},
+                               TSwitchCase{"MultiPort", &TSetupSupporter::MultiPort, false},
+                               TSwitchCase{"ChangeButtons", &TSetupSupporter::ChangeButtons, true},
+                               TSwitchCase{"bSeries", &TSetupSupporter::bSeries, true}}) {
+    SCOPED_TRACE(c.Name);
+    EXPECT_EQ(supporter.*c.Switch, c.Initial);
+  }
   EXPECT_EQ(supporter.Channels, 8);
-  EXPECT_TRUE(supporter.ChangeButtons);
-  EXPECT_TRUE(supporter.bSeries);
-  EXPECT_FALSE(supporter.OnGetCardString);
-  EXPECT_FALSE(supporter.OnGetCalibString);
-  EXPECT_FALSE(supporter.OnStopButtonClick);
-  EXPECT_FALSE(supporter.OnStartButtonClick);
-  EXPECT_FALSE(supporter.OnBeginCalib());
-  EXPECT_FALSE(supporter.HelpPending());
-  EXPECT_FALSE(supporter.Calibrating());
+
+  // Handlers come from content, windows from the first idle moment: none is there yet, nothing
+  // is due and the timer is off.
+  struct TAbsentCase {
+    const char* Name;
+    std::function<bool(const TSetupSupporter&)> Present;
+  };
+  const TAbsentCase absent[] = {
+      {"OnGetCardString", [](const TSetupSupporter& s) { return static_cast<bool>(s.OnGetCardString); }},
+      {"OnGetCalibString", [](const TSetupSupporter& s) { return static_cast<bool>(s.OnGetCalibString); }},
+      {"OnStopButtonClick", [](const TSetupSupporter& s) { return static_cast<bool>(s.OnStopButtonClick); }},
+      {"OnStartButtonClick", [](const TSetupSupporter& s) { return static_cast<bool>(s.OnStartButtonClick); }},
+      {"OnBeginCalib", [](const TSetupSupporter& s) { return static_cast<bool>(s.OnBeginCalib()); }},
+      {"HelpPending", [](const TSetupSupporter& s) { return s.HelpPending(); }},
+      {"Calibrating", [](const TSetupSupporter& s) { return s.Calibrating(); }},
+      {"timer", [](const TSetupSupporter& s) { return tk::testing::TimerPeriod(s.WindowHandle(), 1).has_value(); }},
+      {"HeaderLabel", [](const TSetupSupporter& s) { return s.HeaderLabel() != nullptr; }},
+      {"PCIForm", [](const TSetupSupporter& s) { return s.PCIForm() != nullptr; }},
+      {"HelpForm", [](const TSetupSupporter& s) { return s.HelpForm() != nullptr; }},
+      {"TechForm", [](const TSetupSupporter& s) { return s.TechForm() != nullptr; }},
+      {"CalibDisplays", [](const TSetupSupporter& s) { return s.CalibDisplays.Count() != 0; }},
+  };
+  for (const TAbsentCase& c : absent) {
+    SCOPED_TRACE(c.Name);
+    EXPECT_FALSE(c.Present(supporter));
+  }
   EXPECT_NE(supporter.WindowHandle(), 0u);
-  EXPECT_FALSE(tk::testing::TimerPeriod(supporter.WindowHandle(), 1));
-  EXPECT_EQ(supporter.HeaderLabel(), nullptr);
-  EXPECT_EQ(supporter.PCIForm(), nullptr);
-  EXPECT_EQ(supporter.HelpForm(), nullptr);
-  EXPECT_EQ(supporter.TechForm(), nullptr);
-  EXPECT_EQ(supporter.CalibDisplays.Count(), 0);
 }
 
 TEST(SetupSupporterConstruction, EachSupporterHasAWindowOfItsOwn) {

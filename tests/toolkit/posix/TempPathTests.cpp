@@ -1,6 +1,5 @@
 #include "TestSupport.h"
 
-#include "template/ProtocolLauncher.h"
 #include "toolkit/SystemServices.h"
 
 #include <gtest/gtest.h>
@@ -265,19 +264,6 @@ INSTANTIATE_TEST_SUITE_P(
         RuntimeDirCase{"Missing", [](const ScratchFolder& s) { return s / "missing"; }, false},
         RuntimeDirCase{"Relative", [](const ScratchFolder&) { return std::string("run"); }, false}),
     [](const auto& info) { return std::string(info.param.name); });
-
-// The delimiter is added once, whatever the variable ends with.
-TEST_F(TempPath, FolderEndsInExactlyOneDelimiter) {
-  const std::string runtimeDir = Scratch / "run";
-  MakeFolder(runtimeDir, 0700);
-  for (const std::string& value : {runtimeDir, runtimeDir + "/", runtimeDir + "//"}) {
-    SetVariable("XDG_RUNTIME_DIR", value);
-    EXPECT_EQ(TempFolderPath(), runtimeDir + "/") << "XDG_RUNTIME_DIR=" << value;
-  }
-  SetVariable("XDG_RUNTIME_DIR", std::nullopt);
-  SetVariable("TMPDIR", TempBase + "/");
-  EXPECT_EQ(TempFolderPath(), OwnFolder() + "/");
-}
 
 TEST_F(TempPath, SmallBufferGetsTheSizeNeededAndStaysUnwritten) {
   const std::string answer = Answer();

@@ -254,4 +254,21 @@ INSTANTIATE_TEST_SUITE_P(Lengths, ProtocolLauncherFolderLength,
                                            FolderLengthCase{"TooLong260", 260, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The folder the launcher copies into, on the same scratch temporary folders as the clicks. Its
+// suite shares the name of the toolkit's temporary folder tests: a fault there is sought in both.
+class TempPath : public ProtocolLauncher {};
+
+// The delimiter is added once, whatever the variable ends with.
+TEST_F(TempPath, FolderEndsInExactlyOneDelimiter) {
+  const std::string runtimeDir = Scratch / "run";
+  MakeFolder(runtimeDir, 0700);
+  for (const std::string& value : {runtimeDir, runtimeDir + "/", runtimeDir + "//"}) {
+    SetVariable("XDG_RUNTIME_DIR", value);
+    EXPECT_EQ(TempFolderPath(), runtimeDir + "/") << "XDG_RUNTIME_DIR=" << value;
+  }
+  SetVariable("XDG_RUNTIME_DIR", std::nullopt);
+  SetVariable("TMPDIR", TempBase + "/");
+  EXPECT_EQ(TempFolderPath(), PrivateFolder() + "/");
+}
+
 }  // namespace
