@@ -2,14 +2,15 @@
 // A highlight circle: a windowless control on the board image that tints the photograph inside
 // the ellipse inscribed in its bounds. Its three looks are rendered once, at the first paint
 // that shows the whole circle, from what the parent has painted beneath it; later paints only
-// copy one of them. The pointer shows the circle's popup (HighlightPopup.cpp, HighlightPointer.cpp)
-// and every circle lists itself in the board image's menu (HighlightMenu.cpp).
+// copy one of them (the tint itself is in HighlightEffect.cpp). The pointer shows the circle's
+// popup (BoardHighlightPopup.cpp, BoardHighlightPointer.cpp) and every circle lists itself in the
+// board image's menu (BoardHighlightMenu.cpp).
 
-#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "SetupCtrls/HighlightEffect.h"
 #include "toolkit/Bitmap.h"
 #include "toolkit/ComponentReference.h"
 #include "toolkit/Form.h"
@@ -22,19 +23,11 @@ class TMenuItem;
 class TPopupForm;
 class TRadioPanel;
 
-// The kind of a circle: it fixes the colour and the menu group.
-enum THighlightType : std::uint8_t { htOptions = 0, htSettings = 1, htCalibration = 2 };
-
 // The title without any "&" (a doubled "&&" goes too): the popup's caption.
 std::string RemoveAmpersands(std::string text);
 // The title reduced to an identifier (letters, digits, "_", not starting with a digit); may be
 // empty. The stem of the circle's menu item name.
 std::string MakeIdentifier(std::string text);
-// Tints the ellipse inscribed in (0, 0)-(maxX, maxY) of the bitmap towards colour: a light
-// inner disc and a ring that peaks at 0.875 of the half-axes; in ring mode the ring's core
-// blends to white. Pixels outside the ellipse are left alone. Works in single precision with
-// halves rounded to even, so every machine produces the same bytes.
-void ApplyHighlightEffect(tk::TBitmap& bitmap, int maxX, int maxY, bool ringMode, tk::TColor color, float strength);
 // The menu-bar entry under which circles of the kind are listed ("&Settings", ...).
 const char* MenuGroupCaption(THighlightType kind);
 
@@ -127,13 +120,16 @@ class TBoardHighlight : public tk::TGraphicControl {
  protected:
   void Paint() override;
   // A push button named by the title, described by the popup's text, pressed while the popup
-  // is pinned; its action is OpenAndPin (HighlightAccessible.cpp).
+  // is pinned; its action is OpenAndPin (BoardHighlightAccessible.cpp).
   std::unique_ptr<tk::TAccessibleObject> CreateAccessibleObject() const override;
 
  private:
   // Tells assistive technology that the pinned state of the linked circles changed.
   void PinnedStateChanged() const;
   bool ParentIsBoardImage() const;
+  // The same title and kind: what linking asks of two circles besides their parent and class,
+  // and all that the panel rule asks.
+  bool SharesTitleAndKind(const TBoardHighlight& other) const;
   void DrawFocusFrame();
   void Initialize();
   // Whether this paint shows every pixel of the circle that its parent can show.

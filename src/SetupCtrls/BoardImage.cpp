@@ -170,10 +170,13 @@ bool TBoardImage::CanAutoSize(int& newWidth, int& newHeight) {
   return true;
 }
 
-// The message itself goes on to the circle: its first parameter is the relay marker there.
 void TBoardImage::WndProc(TMessage& message) {
   switch (message.Msg) {
     case WM_SHOWFIRSTHIGHLIGHT:
+      // The Help window's Start sends it to show where the tour begins: the first circle gets the
+      // pointer's enter, click and leave in turn (its OnClick runs), so its popup ends up open and
+      // pinned, its menu item checked and the circle lit. The message's own parameters are not
+      // passed on. Without a first circle nothing happens.
       if (TBoardHighlight* first = First()) first->OpenAndPin();
       return;
     case WM_KEYDOWN:

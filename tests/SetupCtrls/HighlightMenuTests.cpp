@@ -225,6 +225,36 @@ TEST(HighlightMenu, ThePanelRuleHoldsOnAnyParent) {
   EXPECT_EQ(second->RadioPanel(), panel);
 }
 
+// The rule's "linked" is the same title and kind alone: circles that IsLinkedWith would not call
+// linked (off a board image, or a derived circle asking) still share the panel of a circle with
+// their title and kind.
+TEST(HighlightMenu, TheSameTitleAndKindShareAPanelWhereTheCirclesAreNotLinked) {
+  class TDerivedHighlight : public TBoardHighlight {
+   public:
+    using TBoardHighlight::TBoardHighlight;
+  };
+  TTourForm tour;
+  TRadioPanel* offBoard = tour.AddPanel("OffBoardPanel", Rect(400, 20, 600, 120), 58, "Text");
+  auto* holder = new TCustomPanel(tour.Form);
+  holder->SetParent(tour.Form);
+  TBoardHighlight* first = tour.AddCircle("First", "&One", htSettings, offBoard);
+  TBoardHighlight* second = tour.AddCircle("Second", "&One");
+  first->SetParent(holder);
+  second->SetParent(holder);
+  ASSERT_FALSE(second->IsLinkedWith(first));
+  second->SetRadioPanel(offBoard);
+  EXPECT_EQ(second->RadioPanel(), offBoard);
+
+  TRadioPanel* onBoard = tour.AddPanel("OnBoardPanel", Rect(400, 200, 600, 300), 58, "Text");
+  TBoardHighlight* owner = tour.AddCircle("Owner", "&Termination", htSettings, onBoard);
+  auto* derived = new TDerivedHighlight(tour.Form);
+  derived->SetTitle("&Termination");
+  derived->SetParent(tour.Board);
+  ASSERT_FALSE(derived->IsLinkedWith(owner));
+  derived->SetRadioPanel(onBoard);
+  EXPECT_EQ(derived->RadioPanel(), onBoard);
+}
+
 // References are resolved once every circle has its title and kind: the second of two unlinked
 // circles naming one panel goes without it, while a linked circle shares it.
 TEST(HighlightMenu, DeclaredContentKeepsAPanelToOneGroupOfCircles) {

@@ -57,8 +57,11 @@ void TBoardHighlight::MouseLeave(TMessage& message) {
   SendToLinked(CM_MOUSELEAVE);
 }
 
-// A popup that was closed while the pointer stayed on the circle comes back: the click opens it
-// as a fresh entry would, and pins it.
+// The pointer's entry has already lit the circle and opened its popup; the click runs OnClick,
+// then pins. A popup that was closed while the pointer stayed on the circle left it unlit: a
+// CM_MOUSEENTER of the toolkit's own kind (first parameter 0) lights it and its linked circles
+// and opens the popup again first. The pin checks the menu item and, on a board image, gives the
+// popup the focus; the user sees the popup stay open when the pointer leaves.
 void TBoardHighlight::Click() {
   const TControlRef self = Ref();
   TGraphicControl::Click();
@@ -67,8 +70,11 @@ void TBoardHighlight::Click() {
   PinPopup();
 }
 
-// The pointer's enter, click and leave in turn; each step may free the circle (its handlers run
-// user code).
+// The pointer's enter, click and leave in turn, handed to the handlers directly: the enter lights
+// the circle and its linked circles and opens the popup, the click runs OnClick and pins the popup
+// (checking the menu item), and the leave finds it pinned and leaves it open. The user sees the
+// popup open and pinned with the circle lit, as after a real click. Each step may free the circle
+// (its handlers run user code).
 void TBoardHighlight::OpenAndPin() {
   const TControlRef self = Ref();
   TMessage enter{CM_MOUSEENTER, 0, 0, 0};

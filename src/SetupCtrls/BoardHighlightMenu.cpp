@@ -118,7 +118,12 @@ void TBoardHighlight::MenuItemClick(TObject* Sender) {
   const auto* item = dynamic_cast<const TMenuItem*>(Sender);
   const bool plainItem = item && typeid(*item) == typeid(TMenuItem);
   if (!plainItem || !item->Checked()) {
-    // Counted as the toolkit's own notifications, so the linked circles follow.
+    // The item, or Previous and Next with a circle as sender, plays a visit of the pointer: the
+    // enter lights the circle and its linked circles and opens the popup, the pin checks this
+    // item and gives the popup the focus, and the leave finds the popup pinned and leaves it
+    // open. The user sees the popup open and pinned, the circles lit until it closes, and the
+    // item checked. Sent as the toolkit's own notifications (first parameter 0), so the linked
+    // circles follow.
     Perform(CM_MOUSEENTER, 0, 0);
     PinPopup();
     Perform(CM_MOUSELEAVE, 0, 0);
@@ -135,6 +140,8 @@ void TBoardHighlight::MenuItemClick(TObject* Sender) {
 }
 
 // The question that a form designer would ask about linked circles has no place at run time.
+// The rule asks for linking's title and kind only, not IsLinkedWith's place and class: it holds
+// on any parent, and for a derived circle taking the panel too.
 void TBoardHighlight::SetRadioPanel(TRadioPanel* v) {
   if (v == FRadioPanel.Get()) return;
   if (v && Parent()) {
@@ -142,8 +149,7 @@ void TBoardHighlight::SetRadioPanel(TRadioPanel* v) {
       const TControl* child = Parent()->Controls(i);
       if (child == this || typeid(*child) != typeid(TBoardHighlight)) continue;
       const auto* other = static_cast<const TBoardHighlight*>(child);
-      const bool linked = other->FTitle == FTitle && other->FHighlightType == FHighlightType;
-      if (other->RadioPanel() == v && !linked) return;
+      if (other->RadioPanel() == v && !SharesTitleAndKind(*other)) return;
     }
   }
   FRadioPanel.Set(v);
