@@ -82,6 +82,13 @@ def press(node, action_name):
 
 
 main = wait_for('the frame "Setup"', lambda: window("frame", "Setup"))
+# The program's start ends with the Help window, shown by a timer tick a moment after the main
+# window and given the focus; a user acts once it is there. Acting sooner, the popup would be
+# opened and brought forward first and the Help window would then take the focus from it.
+start_help = wait_for("the Help window at start", lambda: (w := window("dialog", "Instructions for Settings utility"))
+                      and has_state(w, pyatspi.STATE_ACTIVE) and w)
+wait_for('the focus on "Start"', lambda: (b := find(start_help, "push button", "Start"))
+         and has_state(b, pyatspi.STATE_FOCUSED))
 heading = wait_for("the header line", lambda: next((n for n in walk(main) if n.getRoleName() == "heading"), None))
 print("header line: %r" % heading.name)
 circle = wait_for('the button "Termination"', lambda: next(
@@ -107,7 +114,7 @@ wait_for("the box to be cleared", lambda: not has_state(box, pyatspi.STATE_CHECK
 wait_for("the DIP switch to follow the Toggle action",
          lambda: switches.name == "Termination switches: 1 off, 2 on, 3 on, 4 on")
 print("DIP switch after the Toggle action: %r" % switches.name)
-# The Help window that comes up at start may hold the focus: the window manager does not hand it
+# The Help window that came up at start may hold the focus: the window manager does not hand it
 # to a window that an action, not a click or key, opened. The user brings the popup forward.
 subprocess.run(["xdotool", "search", "--sync", "--name", "^Termination$", "windowactivate", "--sync"], check=True,
                timeout=20)
