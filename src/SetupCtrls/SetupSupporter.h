@@ -7,7 +7,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <string>
 #include <utility>
 
@@ -118,8 +117,6 @@ class TSetupSupporter : public tk::TComponent {
   // A tick's error report is on screen: the ticks that come meanwhile run nothing.
   bool FReportingTickError = false;
   TCardCountSource FCardCountSource;
-  // Cleared when the supporter goes: a modal box may outlive it (its main window closed meanwhile).
-  std::shared_ptr<bool> FAlive = std::make_shared<bool>(true);
   tk::HWND FWindowHandle = 0;
   tk::TNotifyEvent FOnBeginCalib;
   tk::TComponentReference<tk::TLabel> FHeaderLabel{this};

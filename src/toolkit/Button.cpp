@@ -5,26 +5,19 @@
 
 namespace tk {
 
-TButton::TButton(TComponent* AOwner) : TWinControl(AOwner) {
-  SetBounds(0, 0, 75, 25);
-  SetTabStop(true);
-}
+TButton::TButton(TComponent* AOwner) : TButtonControl(AOwner) { SetBounds(0, 0, 75, 25); }
 
-std::unique_ptr<TWidgetBackend> TButton::CreateBackend() {
-  auto backend = CreateButtonBackend(this);
-  dynamic_cast<TButtonBackend&>(*backend).SetDefault(FDefault);
-  return backend;
-}
+std::unique_ptr<TWidgetBackend> TButton::CreateBackend() { return CreateButtonBackend(this); }
 
 void TButton::SetDefault(bool v) {
   if (v == FDefault) return;
   FDefault = v;
-  if (auto* backend = dynamic_cast<TButtonBackend*>(Backend())) backend->SetDefault(v);
+  if (auto* backend = BackendAs<TButtonBackend>()) backend->SetDefault(v);
 }
 
 void TButton::WndProc(TMessage& message) {
   if (message.Msg != CM_DIALOGKEY) {
-    TWinControl::WndProc(message);
+    TButtonControl::WndProc(message);
     return;
   }
   const TCustomForm* form = ParentForm();

@@ -4,11 +4,11 @@
 
 #include <memory>
 
-#include "toolkit/WinControl.h"
+#include "toolkit/ButtonControl.h"
 
 namespace tk {
 
-class TButton : public TWinControl {
+class TButton : public TButtonControl {
  public:
   explicit TButton(TComponent* AOwner);
   std::string ClassName() const override { return "TButton"; }
@@ -17,7 +17,6 @@ class TButton : public TWinControl {
   void SetDefault(bool v);
   bool Cancel() const { return FCancel; }
   void SetCancel(bool v) { FCancel = v; }
-  bool TakesFocus() const override { return true; }
   void WndProc(TMessage& message) override;
 
  protected:
@@ -28,7 +27,8 @@ class TButton : public TWinControl {
   bool FCancel = false;
 };
 
-// What a button asks of its window beyond what every control does.
+// What a button asks of its window beyond what every control does; the window shows the button's
+// settings from when it is made.
 class TButtonBackend {
  public:
   virtual ~TButtonBackend() = default;

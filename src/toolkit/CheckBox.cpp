@@ -4,21 +4,14 @@
 
 namespace tk {
 
-TCheckBox::TCheckBox(TComponent* AOwner) : TWinControl(AOwner) {
-  SetBounds(0, 0, 97, 17);
-  SetTabStop(true);
-}
+TCheckBox::TCheckBox(TComponent* AOwner) : TButtonControl(AOwner) { SetBounds(0, 0, 97, 17); }
 
-std::unique_ptr<TWidgetBackend> TCheckBox::CreateBackend() {
-  auto backend = CreateCheckBoxBackend(this);
-  dynamic_cast<TCheckBoxBackend&>(*backend).SetState(FState);
-  return backend;
-}
+std::unique_ptr<TWidgetBackend> TCheckBox::CreateBackend() { return CreateCheckBoxBackend(this); }
 
 void TCheckBox::SetState(TCheckBoxState v) {
   if (v == FState) return;
   FState = v;
-  if (auto* backend = dynamic_cast<TCheckBoxBackend*>(Backend())) backend->SetState(v);
+  if (auto* backend = BackendAs<TCheckBoxBackend>()) backend->SetState(v);
   if (!IsLoading()) Click();
 }
 

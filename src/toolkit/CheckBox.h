@@ -4,13 +4,13 @@
 
 #include <memory>
 
-#include "toolkit/WinControl.h"
+#include "toolkit/ButtonControl.h"
 
 namespace tk {
 
 enum TCheckBoxState { cbUnchecked, cbChecked, cbGrayed };
 
-class TCheckBox : public TWinControl {
+class TCheckBox : public TButtonControl {
  public:
   explicit TCheckBox(TComponent* AOwner);
   std::string ClassName() const override { return "TCheckBox"; }
@@ -19,7 +19,6 @@ class TCheckBox : public TWinControl {
   void SetChecked(bool v) { SetState(v ? cbChecked : cbUnchecked); }
   TCheckBoxState State() const { return FState; }
   void SetState(TCheckBoxState v);
-  bool TakesFocus() const override { return true; }
 
   // Backend use: the user toggled the box to this state.
   void Toggled(TCheckBoxState state);
@@ -31,6 +30,7 @@ class TCheckBox : public TWinControl {
   TCheckBoxState FState = cbUnchecked;
 };
 
+// The window shows the box's state from when it is made.
 class TCheckBoxBackend {
  public:
   virtual ~TCheckBoxBackend() = default;

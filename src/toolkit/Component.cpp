@@ -20,6 +20,7 @@ TComponent::~TComponent() {
 }
 
 void TComponent::SendFreeNotifications() {
+  ReleaseWeakRefs();
   FComponentState.Include(csDestroying);
   // Everyone who keeps a reference to us drops it in Notification.
   while (!FFreeNotifies.empty()) {

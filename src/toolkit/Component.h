@@ -4,6 +4,7 @@
 #include <any>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "toolkit/Object.h"
 #include "toolkit/SameText.h"
 #include "toolkit/Types.h"
+#include "toolkit/WeakRef.h"
 
 namespace tk {
 
@@ -73,12 +75,19 @@ class TComponent : public TObject {
   // Tells the components that keep a reference to this one that it goes. The destructor does it
   // too; a class whose own members must still work while others let go calls it first thing.
   void SendFreeNotifications();
+  // Turns the weak references to this component (TWeakRef) to none. SendFreeNotifications does
+  // it first; ~TControl does it before the control leaves its parent and its owned components go.
+  void ReleaseWeakRefs() { *FAlive = false; }
 
  private:
   friend class TComponentReferenceBase;
+  template <typename>
+  friend class TWeakRef;
   bool Refers(const TComponent* component) const;
   void ReleaseReferencesTo(const TComponent* component);
 
+  // Shared with every TWeakRef to this component.
+  std::shared_ptr<bool> FAlive = std::make_shared<bool>(true);
   TComponent* FOwner = nullptr;
   std::string FName;
   std::intptr_t FTag = 0;

@@ -3,6 +3,13 @@
 // it holds that component's free notification, so it turns to none when the component is
 // destroyed and never dangles; naming another component or none withdraws the notification.
 // The holder's Notification still runs first and sees the reference as it was.
+//
+// It is the member form of TWeakRef (WeakRef.h), kept apart because it differs in when it lets
+// go: a TWeakRef is none from the start of the component's free notifications (for a control,
+// from the start of ~TControl), so a holder's Notification would already find it empty. This one
+// still names the component while its holder hears of the going (Names() compares addresses
+// alone, which is safe on a component half destroyed) and lets go right after. That takes the
+// holder's free notification, which is why it is a non-copyable member of the holder.
 
 #include "toolkit/Component.h"
 

@@ -42,7 +42,7 @@ void TSizeConstraints::Changed() {
   FControl->ConstraintsChanged();
 }
 
-TControl::TControl(TComponent* AOwner) : TComponent(AOwner), FSelf(std::make_shared<TControl*>(this)) {
+TControl::TControl(TComponent* AOwner) : TComponent(AOwner) {
   FControlStyle = {csCaptureMouse, csClickEvents, csSetCaption, csDoubleClicks};
   FFont.OnChange = [this](TObject*) {
     FParentFont = false;
@@ -53,7 +53,7 @@ TControl::TControl(TComponent* AOwner) : TComponent(AOwner), FSelf(std::make_sha
 TControl::~TControl() {
   // Its object may read the control: it goes while the control is still in its tree.
   FAccessibleObject.reset();
-  *FSelf = nullptr;
+  ReleaseWeakRefs();
   SetComponentStateFlag(csDestroying, true);
   if (FParent) FParent->RemoveControl(this);
 }

@@ -34,20 +34,9 @@ using TControlState = TSet<TControlStateFlag>;
 
 class TControl;
 
-// A reference that turns to none when its control is destroyed: the toolkit keeps the control
-// under the pointer and the mouse capture this way, so a control freed inside its own handler
-// leaves nothing dangling.
-class TControlRef {
- public:
-  TControlRef() = default;
-  TControl* Get() const { return FTarget ? *FTarget : nullptr; }
-  bool operator==(const TControlRef& other) const { return Get() == other.Get(); }
-
- private:
-  friend class TControl;
-  explicit TControlRef(std::shared_ptr<TControl*> target) : FTarget(std::move(target)) {}
-  std::shared_ptr<TControl*> FTarget;
-};
+// The toolkit keeps the control under the pointer and the mouse capture this way, so a control
+// freed inside its own handler leaves nothing dangling.
+using TControlRef = TWeakRef<TControl>;
 
 // Minimum and maximum size; 0 means no limit.
 class TSizeConstraints {
@@ -156,7 +145,7 @@ class TControl : public TComponent {
   TNotifyEvent OnResize;
 
   virtual void Click();
-  TControlRef Ref() const { return TControlRef(FSelf); }
+  TControlRef Ref() { return TControlRef(this); }
   // The form the control sits on, or none.
   TCustomForm* ParentForm() const;
   // What assistive technology is told about the control; made on first use.
@@ -194,7 +183,6 @@ class TControl : public TComponent {
   void HandleMouseMessage(TMessage& message);
   void InvalidateRectOnParent(const TRect& r);
 
-  std::shared_ptr<TControl*> FSelf;
   TWinControl* FParent = nullptr;
   int FLeft = 0, FTop = 0, FWidth = 0, FHeight = 0;
   TAlign FAlign = alNone;

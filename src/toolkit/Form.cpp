@@ -48,7 +48,7 @@ void TCustomForm::LoadContent(std::string_view text, const std::string& resource
 
 std::unique_ptr<TWidgetBackend> TCustomForm::CreateBackend() { return CreateFormBackend(this); }
 
-TFormBackend* TCustomForm::FormBackend() const { return dynamic_cast<TFormBackend*>(Backend()); }
+TFormBackend* TCustomForm::FormBackend() const { return BackendAs<TFormBackend>(); }
 
 TMainMenu* TCustomForm::Menu() const { return FMenu.Get(); }
 

@@ -4,22 +4,11 @@
 
 namespace tk {
 
-TMemo::TMemo(TComponent* AOwner) : TWinControl(AOwner) {
-  SetBounds(0, 0, 185, 89);
-  SetTabStop(true);
-  SetColor(clWindow);
+TMemo::TMemo(TComponent* AOwner) : TCustomMemo(AOwner) {
   FLines.OnChange = [this](TObject*) { LinesChanged(); };
 }
 
-std::unique_ptr<TWidgetBackend> TMemo::CreateBackend() {
-  auto backend = CreateMemoBackend(this);
-  auto& memo = dynamic_cast<TMemoBackend&>(*backend);
-  memo.SetReadOnly(FReadOnly);
-  memo.SetScrollBars(FScrollBars);
-  memo.SetWordWrap(FWordWrap);
-  memo.SetPlainText(Text());
-  return backend;
-}
+std::unique_ptr<TWidgetBackend> TMemo::CreateBackend() { return CreateMemoBackend(this); }
 
 std::string TMemo::Text() const {
   std::string text = FLines.Text();
@@ -30,7 +19,7 @@ std::string TMemo::Text() const {
 void TMemo::LinesChanged() {
   // An edit of the user's is already on screen; putting it back would move the cursor.
   if (FTakingEdit) return;
-  if (auto* backend = dynamic_cast<TMemoBackend*>(Backend())) backend->SetPlainText(Text());
+  if (auto* backend = BackendAs<TMemoBackend>()) backend->SetPlainText(Text());
 }
 
 void TMemo::TextEdited(const std::string& text) {
@@ -42,22 +31,10 @@ void TMemo::TextEdited(const std::string& text) {
   FLines.SetText(text);
 }
 
-void TMemo::SetReadOnly(bool v) {
-  if (v == FReadOnly) return;
-  FReadOnly = v;
-  if (auto* backend = dynamic_cast<TMemoBackend*>(Backend())) backend->SetReadOnly(v);
-}
-
-void TMemo::SetScrollBars(TScrollStyle v) {
-  if (v == FScrollBars) return;
-  FScrollBars = v;
-  if (auto* backend = dynamic_cast<TMemoBackend*>(Backend())) backend->SetScrollBars(v);
-}
-
 void TMemo::SetWordWrap(bool v) {
   if (v == FWordWrap) return;
   FWordWrap = v;
-  if (auto* backend = dynamic_cast<TMemoBackend*>(Backend())) backend->SetWordWrap(v);
+  if (auto* backend = BackendAs<TMemoBackend>()) backend->SetWordWrap(v);
 }
 
 }  // namespace tk

@@ -5,12 +5,12 @@
 #include <memory>
 #include <string>
 
+#include "toolkit/CustomMemo.h"
 #include "toolkit/StringList.h"
-#include "toolkit/WinControl.h"
 
 namespace tk {
 
-class TMemo : public TWinControl {
+class TMemo : public TCustomMemo {
  public:
   explicit TMemo(TComponent* AOwner);
   std::string ClassName() const override { return "TMemo"; }
@@ -20,13 +20,8 @@ class TMemo : public TWinControl {
   // The lines joined by line breaks, without one after the last line.
   std::string Text() const;
   void SetText(const std::string& text) { FLines.SetText(text); }
-  bool ReadOnly() const { return FReadOnly; }
-  void SetReadOnly(bool v);
-  TScrollStyle ScrollBars() const { return FScrollBars; }
-  void SetScrollBars(TScrollStyle v);
   bool WordWrap() const { return FWordWrap; }
   void SetWordWrap(bool v);
-  bool TakesFocus() const override { return true; }
 
   // Backend use: the user edited the text.
   void TextEdited(const std::string& text);
@@ -38,18 +33,14 @@ class TMemo : public TWinControl {
   void LinesChanged();
 
   TStringList FLines;
-  bool FReadOnly = false;
-  TScrollStyle FScrollBars = ssNone;
   bool FWordWrap = true;
   bool FTakingEdit = false;
 };
 
-class TMemoBackend {
+// The window shows the memo's settings and text from when it is made.
+class TMemoBackend : public TCustomMemoBackend {
  public:
-  virtual ~TMemoBackend() = default;
   virtual void SetPlainText(const std::string& text) = 0;
-  virtual void SetReadOnly(bool readOnly) = 0;
-  virtual void SetScrollBars(TScrollStyle style) = 0;
   virtual void SetWordWrap(bool wrap) = 0;
 };
 

@@ -6,12 +6,12 @@
 #include <string>
 #include <string_view>
 
+#include "toolkit/CustomMemo.h"
 #include "toolkit/RichDocument.h"
-#include "toolkit/WinControl.h"
 
 namespace tk {
 
-class TRichEdit : public TWinControl {
+class TRichEdit : public TCustomMemo {
  public:
   explicit TRichEdit(TComponent* AOwner);
   std::string ClassName() const override { return "TRichEdit"; }
@@ -24,30 +24,21 @@ class TRichEdit : public TWinControl {
   const TRichDocument& Document() const { return FDocument; }
   // The text as shown, the user's edits included; paragraphs end in a line feed but the last.
   std::string PlainText() const;
-  bool ReadOnly() const { return FReadOnly; }
-  void SetReadOnly(bool v);
-  TScrollStyle ScrollBars() const { return FScrollBars; }
-  void SetScrollBars(TScrollStyle v);
-  bool TakesFocus() const override { return true; }
 
  protected:
   std::unique_ptr<TWidgetBackend> CreateBackend() override;
 
  private:
   TRichDocument FDocument;
-  bool FReadOnly = false;
-  TScrollStyle FScrollBars = ssNone;
 };
 
-class TRichEditBackend {
+// The window shows the view's settings and document from when it is made.
+class TRichEditBackend : public TCustomMemoBackend {
  public:
-  virtual ~TRichEditBackend() = default;
   // Shows the document; a run without a font or with the automatic colour takes them from the
   // view's font, and shows again when that font changes.
   virtual void ShowDocument(const TRichDocument& document) = 0;
   virtual std::string PlainText() const = 0;
-  virtual void SetReadOnly(bool readOnly) = 0;
-  virtual void SetScrollBars(TScrollStyle style) = 0;
 };
 
 std::unique_ptr<TWidgetBackend> CreateRichEditBackend(TRichEdit* edit);

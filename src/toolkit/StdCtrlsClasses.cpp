@@ -3,6 +3,7 @@
 #include "toolkit/Button.h"
 #include "toolkit/CheckBox.h"
 #include "toolkit/ClassRegistry.h"
+#include "toolkit/CustomMemo.h"
 #include "toolkit/GroupBox.h"
 #include "toolkit/Label.h"
 #include "toolkit/Memo.h"
@@ -42,18 +43,16 @@ void RegisterButton() {
   info.Boolean<TButton>("Cancel", &TButton::SetCancel);
 }
 
-void RegisterMemo() {
-  TClassInfo& info = RegisterClass("TMemo", "TWinControl", Factory<TMemo>());
-  info.Strings<TMemo>("Lines.Strings", [](TMemo* m, const TStringList& lines) { m->Lines()->Assign(lines); });
-  info.Boolean<TMemo>("ReadOnly", &TMemo::SetReadOnly);
-  info.Enum<TMemo, TScrollStyle>("ScrollBars", &TMemo::SetScrollBars, ScrollStyleNames());
-  info.Boolean<TMemo>("WordWrap", &TMemo::SetWordWrap);
+void RegisterCustomMemo() {
+  TClassInfo& info = RegisterClass("TCustomMemo", "TWinControl");
+  info.Boolean<TCustomMemo>("ReadOnly", &TCustomMemo::SetReadOnly);
+  info.Enum<TCustomMemo, TScrollStyle>("ScrollBars", &TCustomMemo::SetScrollBars, ScrollStyleNames());
 }
 
-void RegisterRichEdit() {
-  TClassInfo& info = RegisterClass("TRichEdit", "TWinControl", Factory<TRichEdit>());
-  info.Boolean<TRichEdit>("ReadOnly", &TRichEdit::SetReadOnly);
-  info.Enum<TRichEdit, TScrollStyle>("ScrollBars", &TRichEdit::SetScrollBars, ScrollStyleNames());
+void RegisterMemo() {
+  TClassInfo& info = RegisterClass("TMemo", "TCustomMemo", Factory<TMemo>());
+  info.Strings<TMemo>("Lines.Strings", [](TMemo* m, const TStringList& lines) { m->Lines()->Assign(lines); });
+  info.Boolean<TMemo>("WordWrap", &TMemo::SetWordWrap);
 }
 
 void RegisterStatusBar() {
@@ -69,8 +68,9 @@ void RegisterStdCtrlsClasses() {
   RegisterClass("TGroupBox", "TWinControl", Factory<TGroupBox>());
   RegisterCheckBox();
   RegisterButton();
+  RegisterCustomMemo();
   RegisterMemo();
-  RegisterRichEdit();
+  RegisterClass("TRichEdit", "TCustomMemo", Factory<TRichEdit>());
   RegisterStatusBar();
 }
 

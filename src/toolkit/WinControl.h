@@ -14,11 +14,11 @@
 #include <vector>
 
 #include "toolkit/Control.h"
+#include "toolkit/WidgetBackend.h"
 
 namespace tk {
 
 class TCanvas;
-class TWidgetBackend;
 
 class TWinControl : public TControl {
  public:
@@ -73,6 +73,12 @@ class TWinControl : public TControl {
   void PrepareWindowPaint();
   void InvalidateRect(const TRect& r);
   TWidgetBackend* Backend() const { return FBackend.get(); }
+  // The window as the interface of the control's own kind (TMemoBackend, TFormBackend, ...);
+  // none while there is no window.
+  template <typename B>
+  B* BackendAs() const {
+    return dynamic_cast<B*>(Backend());
+  }
 
  protected:
   // Makes the window; each windowed class picks the widget it needs.

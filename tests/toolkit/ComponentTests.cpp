@@ -5,6 +5,7 @@
 
 #include "toolkit/Component.h"
 #include "toolkit/ComponentReference.h"
+#include "toolkit/WeakRef.h"
 
 using namespace tk;
 
@@ -168,6 +169,65 @@ TEST(ComponentReference, ReleasingOneOfTwoReferencesKeepsTheOtherGuarded) {
   holder.First.Set(nullptr);
   delete target;
   EXPECT_EQ(holder.Second.Get(), nullptr);
+}
+
+TEST(WeakRef, TurnsToNoneWhenItsComponentGoesInEveryCopy) {
+  std::vector<std::string> log;
+  auto* target = new TLogged(nullptr, "Target", &log);
+  TComponent other(nullptr);
+  const TWeakRef<TLogged> ref(target);
+  TWeakRef<TLogged> copy;
+  copy = ref;
+  const TWeakRef<TComponent> toOther(&other);
+  EXPECT_EQ(ref.Get(), target);
+  EXPECT_EQ(copy.Get(), target);
+  delete target;
+  // The copies outlive the component and read its shared cell, never the freed object.
+  EXPECT_EQ(ref.Get(), nullptr);
+  EXPECT_EQ(copy.Get(), nullptr);
+  EXPECT_EQ(toOther.Get(), &other) << "another component's references stay";
+  EXPECT_EQ(TWeakRef<TComponent>(nullptr).Get(), nullptr);
+  EXPECT_EQ(TWeakRef<TComponent>().Get(), nullptr);
+}
+
+// When told that a component goes, records what its reference held from before gives, and what
+// a reference taken then gives.
+class TWeakWatcher : public TComponent {
+ public:
+  using TComponent::TComponent;
+  TWeakRef<TComponent> Watched;
+  std::vector<TComponent*> SeenWhenTold;
+
+ protected:
+  void Notification(TComponent* component, TOperation operation) override {
+    if (operation != opRemove) return;
+    SeenWhenTold = {Watched.Get(), TWeakRef<TComponent>(component).Get()};
+  }
+};
+
+// Records, when it goes, what a reference to its owner gives.
+class TOwnerWatcher : public TComponent {
+ public:
+  TOwnerWatcher(TComponent* owner, std::vector<TComponent*>* seen) : TComponent(owner), FOwnerRef(owner), FSeen(seen) {}
+  ~TOwnerWatcher() override { FSeen->push_back(FOwnerRef.Get()); }
+
+ private:
+  TWeakRef<TComponent> FOwnerRef;
+  std::vector<TComponent*>* FSeen;
+};
+
+TEST(WeakRef, IsNoneFromTheStartOfTheFreeNotifications) {
+  TWeakWatcher watcher(nullptr);
+  auto* target = new TComponent(nullptr);
+  std::vector<TComponent*> seenByOwned;
+  new TOwnerWatcher(target, &seenByOwned);
+  watcher.Watched = TWeakRef<TComponent>(target);
+  target->FreeNotification(&watcher);
+  delete target;
+  // Those told of the going, and the owned components that go after them, see none: a reference
+  // taken inside the destruction is none from the start.
+  EXPECT_EQ(watcher.SeenWhenTold, (std::vector<TComponent*>{nullptr, nullptr}));
+  EXPECT_EQ(seenByOwned, (std::vector<TComponent*>{nullptr}));
 }
 
 TEST(Component, TagAndDesigningStateReachOwnedComponents) {

@@ -51,6 +51,41 @@ TEST(ControlTree, DestroyingAWindowedControlDestroysItsChildrenFirst) {
   EXPECT_EQ(owner.ComponentCount(), 0);
 }
 
+// Records, when it goes, what a reference to another control gives.
+class TRefReader : public TGraphicControl {
+ public:
+  TRefReader(TComponent* owner, TControlRef watched, std::vector<TControl*>* seen)
+      : TGraphicControl(owner), FWatched(watched), FSeen(seen) {}
+  ~TRefReader() override { FSeen->push_back(FWatched.Get()); }
+
+ private:
+  TControlRef FWatched;
+  std::vector<TControl*>* FSeen;
+};
+
+class TRefReaderBox : public TCustomControl {
+ public:
+  TRefReaderBox(TComponent* owner, std::vector<TControl*>* seen) : TCustomControl(owner), FSeen(seen) {}
+  ~TRefReaderBox() override { FSeen->push_back(Ref().Get()); }
+
+ private:
+  std::vector<TControl*>* FSeen;
+};
+
+TEST(ControlTree, AControlsReferencesHoldWhileItsChildrenGoAndAreNoneForItsOwnedComponents) {
+  std::vector<TControl*> seen;
+  TForm form(nullptr);
+  auto* box = new TRefReaderBox(&form, &seen);
+  box->SetParent(&form);
+  // Owned by the form, parented by the box: the windowed part takes it down, before ~TControl.
+  auto* child = new TRefReader(&form, box->Ref(), &seen);
+  child->SetParent(box);
+  // Owned by the box: the component's part frees it, after ~TControl.
+  new TRefReader(box, box->Ref(), &seen);
+  delete box;
+  EXPECT_EQ(seen, (std::vector<TControl*>{box, box, nullptr}));
+}
+
 TEST(ControlTree, BringToFrontMovesAWindowlessControlToTheEndOfItsGroup) {
   TForm form(nullptr);
   std::vector<TLoggedShape*> shapes;

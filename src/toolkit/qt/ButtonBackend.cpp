@@ -3,24 +3,21 @@
 #include <QPushButton>
 
 #include "toolkit/Button.h"
-#include "toolkit/qt/QtWidgetBackend.h"
+#include "toolkit/qt/ButtonControlBackend.h"
 
 namespace tk {
 
 namespace {
 
-class TQtButtonBackend : public TQtWidgetBackend, public TButtonBackend {
+class TQtButtonBackend : public TQtButtonControlBackend<QPushButton>, public TButtonBackend {
  public:
-  explicit TQtButtonBackend(TButton* button) : TQtWidgetBackend(button, new QPushButton), FButton(button) {
-    auto* widget = static_cast<QPushButton*>(Widget());
+  explicit TQtButtonBackend(TButton* button) : TQtButtonControlBackend(button), FButton(button) {
     // Outside a dialog Qt leaves Enter alone unless asked; the form handles it.
-    widget->setAutoDefault(false);
-    QObject::connect(widget, &QPushButton::clicked, [this] { CallControl([this] { FButton->Click(); }); });
+    Button()->setAutoDefault(false);
+    QObject::connect(Button(), &QPushButton::clicked, [this] { CallControl([this] { FButton->Click(); }); });
+    SetDefault(button->Default());
   }
-  void SetText(const std::string& text) override {
-    static_cast<QPushButton*>(Widget())->setText(QString::fromStdString(text));
-  }
-  void SetDefault(bool isDefault) override { static_cast<QPushButton*>(Widget())->setDefault(isDefault); }
+  void SetDefault(bool isDefault) override { Button()->setDefault(isDefault); }
 
  private:
   TButton* FButton;

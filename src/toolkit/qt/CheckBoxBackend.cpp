@@ -4,36 +4,37 @@
 #include <QCheckBox>
 
 #include "toolkit/CheckBox.h"
-#include "toolkit/qt/QtWidgetBackend.h"
+#include "toolkit/qt/ButtonControlBackend.h"
 
 namespace tk {
 
 namespace {
 
-class TQtCheckBoxBackend : public TQtWidgetBackend, public TCheckBoxBackend {
+class TQtCheckBoxBackend : public TQtButtonControlBackend<QCheckBox>, public TCheckBoxBackend {
  public:
-  explicit TQtCheckBoxBackend(TCheckBox* checkBox) : TQtWidgetBackend(checkBox, new QCheckBox), FCheckBox(checkBox) {
+  explicit TQtCheckBoxBackend(TCheckBox* checkBox) : TQtButtonControlBackend(checkBox), FCheckBox(checkBox) {
     // Every change of state that the control did not make is the user's, whichever way it came:
     // a click, Space, or a screen reader's Toggle action, which toggles without clicking.
-    QObject::connect(Box(), &QCheckBox::stateChanged, [this] {
+    QObject::connect(Button(), &QCheckBox::stateChanged, [this] {
       if (FSettingState) return;
-      TCheckBoxState state = Box()->checkState() == Qt::Checked ? cbChecked : cbUnchecked;
-      Box()->setTristate(false);
+      TCheckBoxState state = Button()->checkState() == Qt::Checked ? cbChecked : cbUnchecked;
+      Button()->setTristate(false);
       CallControl([this, state] { FCheckBox->Toggled(state); });
     });
+    SetState(checkBox->State());
   }
-  void SetText(const std::string& text) override { Box()->setText(QString::fromStdString(text)); }
   void SetState(TCheckBoxState state) override {
     // Qt shows the grayed state only on a three-state box, whose clicks would cycle through it;
     // the box is three-state just while it is grayed, so a click always checks or unchecks.
     FSettingState = true;
-    Box()->setTristate(state == cbGrayed);
-    Box()->setCheckState(state == cbChecked ? Qt::Checked : state == cbGrayed ? Qt::PartiallyChecked : Qt::Unchecked);
+    Button()->setTristate(state == cbGrayed);
+    Button()->setCheckState(state == cbChecked  ? Qt::Checked
+                            : state == cbGrayed ? Qt::PartiallyChecked
+                                                : Qt::Unchecked);
     FSettingState = false;
   }
 
  private:
-  QCheckBox* Box() const { return static_cast<QCheckBox*>(Widget()); }
   TCheckBox* FCheckBox;
   bool FSettingState = false;
 };

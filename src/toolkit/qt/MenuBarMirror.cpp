@@ -17,16 +17,12 @@ TMenuBarMirror::TMenuBarMirror(TMenu* menu, QMenuBar* bar, std::function<void()>
   Rebuild();
 }
 
-TMenuBarMirror::~TMenuBarMirror() {
-  *FAlive = false;
-  FMenu->RemoveChangeListener(FListener);
-}
+TMenuBarMirror::~TMenuBarMirror() { FMenu->RemoveChangeListener(FListener); }
 
 void TMenuBarMirror::ScheduleRebuild() {
   if (FRebuildPending || !FBar) return;
   FRebuildPending = true;
-  QTimer::singleShot(0, FBar, [this, alive = FAlive] {
-    if (!*alive) return;
+  QTimer::singleShot(0, &FContext, [this] {
     FRebuildPending = false;
     Rebuild();
   });
@@ -60,9 +56,7 @@ void TMenuBarMirror::AddItems(QWidget* target, TMenuItem* parent) {
       action = new QAction(caption, target);
       action->setCheckable(item->Checked() || item->RadioItem());
       action->setChecked(item->Checked());
-      QObject::connect(action, &QAction::triggered, action, [this, item, action, alive = FAlive] {
-        if (*alive) Trigger(item, action);
-      });
+      QObject::connect(action, &QAction::triggered, &FContext, [this, item, action] { Trigger(item, action); });
     }
     action->setObjectName(QString::fromStdString(item->Name()));
     action->setEnabled(item->Enabled());

@@ -1,5 +1,6 @@
 #pragma once
 #include <QMenuBar>
+#include <QObject>
 #include <QPointer>
 #include <functional>
 #include <vector>
@@ -31,7 +32,8 @@ class TMenuBarMirror {
   std::function<void()> FOnRebuilt;
   int FListener = 0;
   bool FRebuildPending = false;
-  std::shared_ptr<bool> FAlive = std::make_shared<bool>(true);
+  // The receiver of the actions' connections and of the queued rebuild: they go with the mirror.
+  QObject FContext;
 };
 
 }  // namespace tk

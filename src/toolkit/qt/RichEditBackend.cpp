@@ -9,19 +9,17 @@
 
 #include "toolkit/RichEdit.h"
 #include "toolkit/qt/FontSubstitution.h"
-#include "toolkit/qt/QtWidgetBackend.h"
 #include "toolkit/qt/TextBox.h"
 
 namespace tk {
 
 namespace {
 
-class TQtRichEditBackend : public TQtWidgetBackend, public TRichEditBackend {
+class TQtRichEditBackend : public TQtTextBoxBackend<QTextEdit, TRichEditBackend> {
  public:
-  explicit TQtRichEditBackend(TRichEdit* edit) : TQtWidgetBackend(edit, new QTextEdit), FEdit(edit) {
-    Edit()->setTabChangesFocus(true);
+  explicit TQtRichEditBackend(TRichEdit* edit) : TQtTextBoxBackend(edit), FEdit(edit) {
     Edit()->setAcceptRichText(false);
-    SetColor(edit->Color());
+    ShowDocument(edit->Document());
   }
   void ShowDocument(const TRichDocument& document) override {
     QTextDocument* shown = Edit()->document();
@@ -40,9 +38,6 @@ class TQtRichEditBackend : public TQtWidgetBackend, public TRichEditBackend {
     Edit()->moveCursor(QTextCursor::Start);
   }
   std::string PlainText() const override { return Edit()->toPlainText().toStdString(); }
-  void SetReadOnly(bool readOnly) override { Edit()->setReadOnly(readOnly); }
-  void SetScrollBars(TScrollStyle style) override { SetTextBoxScrollBars(Edit(), style); }
-  void SetColor(TColor color) override { SetTextBoxColor(Edit(), color); }
   void SetFont(const TFont& font) override {
     TQtWidgetBackend::SetFont(font);
     // Runs without a font or colour of their own follow the view's.
@@ -50,7 +45,6 @@ class TQtRichEditBackend : public TQtWidgetBackend, public TRichEditBackend {
   }
 
  private:
-  QTextEdit* Edit() const { return static_cast<QTextEdit*>(Widget()); }
   QTextCharFormat CharFormat(const TRichFormat& format) const {
     const TFont& viewFont = *FEdit->Font();
     QFont font(SubstitutedFamily(format.FontName.empty() ? viewFont.Name() : format.FontName));

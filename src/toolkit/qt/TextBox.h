@@ -1,24 +1,41 @@
 #pragma once
-// What the Qt text boxes behind TMemo and TRichEdit share: scroll bars and background.
+// What the Qt text boxes behind TMemo and TRichEdit share: the read-only state, scroll bars,
+// background and Tab moving the focus.
 
-#include <QAbstractScrollArea>
+#include <QPalette>
 
-#include "toolkit/Types.h"
+#include "toolkit/CustomMemo.h"
 #include "toolkit/qt/Conversions.h"
+#include "toolkit/qt/QtWidgetBackend.h"
 
 namespace tk {
 
-inline void SetTextBoxScrollBars(QAbstractScrollArea* box, TScrollStyle style) {
-  bool vertical = style == ssVertical || style == ssBoth;
-  bool horizontal = style == ssHorizontal || style == ssBoth;
-  box->setVerticalScrollBarPolicy(vertical ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-  box->setHorizontalScrollBarPolicy(horizontal ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-}
+// Box is the Qt text box (QPlainTextEdit, QTextEdit), Interface the control's own backend
+// interface, a TCustomMemoBackend. The box shows the control's settings from the start.
+template <typename Box, typename Interface>
+class TQtTextBoxBackend : public TQtWidgetBackend, public Interface {
+ public:
+  explicit TQtTextBoxBackend(TCustomMemo* control) : TQtWidgetBackend(control, new Box) {
+    Edit()->setTabChangesFocus(true);
+    SetColor(control->Color());
+    SetReadOnly(control->ReadOnly());
+    SetScrollBars(control->ScrollBars());
+  }
+  void SetReadOnly(bool readOnly) override { Edit()->setReadOnly(readOnly); }
+  void SetScrollBars(TScrollStyle style) override {
+    bool vertical = style == ssVertical || style == ssBoth;
+    bool horizontal = style == ssHorizontal || style == ssBoth;
+    Edit()->setVerticalScrollBarPolicy(vertical ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    Edit()->setHorizontalScrollBarPolicy(horizontal ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+  }
+  void SetColor(TColor color) override {
+    QPalette p = Edit()->palette();
+    p.setColor(QPalette::Base, ToQColor(color));
+    Edit()->setPalette(p);
+  }
 
-inline void SetTextBoxColor(QAbstractScrollArea* box, TColor color) {
-  QPalette p = box->palette();
-  p.setColor(QPalette::Base, ToQColor(color));
-  box->setPalette(p);
-}
+ protected:
+  Box* Edit() const { return static_cast<Box*>(Widget()); }
+};
 
 }  // namespace tk
