@@ -130,7 +130,12 @@ for label in ("TERM",):
 if not find(popup, "panel", "Enable Termination") and not find(popup, "grouping", "Enable Termination"):
     fail("no grouping named \"Enable Termination\" in the popup")
 
-# The Help window, through the main window's menu.
+# The Help window, through the main window's menu. The one from the start is closed first, as a
+# user would close it (Alt+F4 through the window manager), so that only the menu can bring it up.
+start_help = wait_for("the Help window from the start", lambda: window("dialog", "Instructions for Settings utility"))
+subprocess.run(["xdotool", "search", "--sync", "--name", "^Instructions for Settings utility$", "windowactivate",
+                "--sync", "key", "alt+F4"], check=True, timeout=20)
+wait_for("the Help window to close", lambda: not showing(start_help))
 menu_item = wait_for('the menu item "How to use this program"', lambda: next(
     (n for n in walk(main) if n.getRoleName() == "menu item" and n.name.replace("&", "") == "How to use this program"),
     None))
