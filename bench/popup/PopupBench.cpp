@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -26,10 +27,23 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// Time of the work until the window it shows is exposed and its queued paint is done. The loop
-// spins rather than waits, so the time is not rounded up to a wake-up period.
-double Microseconds(const std::function<void()>& work, const std::function<TCustomForm*()>& shown) {
+struct TCost {
+  double Wall, Cpu;  // microseconds
+};
+
+// The process's CPU time (every thread), in microseconds.
+double CpuMicroseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e6 + static_cast<double>(now.tv_nsec) / 1e3;
+}
+
+// Time and CPU of the work until the window it shows is exposed and its queued paint is done.
+// The loop spins rather than waits, so the time is not rounded up to a wake-up period; the spin
+// counts as CPU alike for the popup and the plain window.
+TCost Measure(const std::function<void()>& work, const std::function<TCustomForm*()>& shown) {
   const auto start = Clock::now();
+  const double cpuStart = CpuMicroseconds();
   work();
   for (;;) {
     testing::ProcessPendingEvents();
@@ -38,7 +52,7 @@ double Microseconds(const std::function<void()>& work, const std::function<TCust
     if (Clock::now() - start > std::chrono::seconds(5)) std::fprintf(stderr, "no window came up\n"), std::exit(1);
   }
   testing::ProcessPendingEvents();
-  return std::chrono::duration<double, std::micro>(Clock::now() - start).count();
+  return {std::chrono::duration<double, std::micro>(Clock::now() - start).count(), CpuMicroseconds() - cpuStart};
 }
 
 double Median(std::vector<double> times) {
@@ -57,7 +71,7 @@ TPoint CentreOnScreen(const TControl* control) {
 }
 
 struct TRound {
-  double Plain, First, Again;
+  TCost Plain, First, Again;
 };
 
 // One main window: a plain window shown, the popup built and shown, hidden, shown again.
@@ -83,18 +97,18 @@ TRound MeasureRound() {
   plain.SetBorderStyle(bsSizeToolWin);
   plain.SetFormStyle(fsStayOnTop);
   plain.SetClientSize(209, 198);
-  round.Plain = Microseconds([&] { plain.Show(); }, [&] { return &plain; });
+  round.Plain = Measure([&] { plain.Show(); }, [&] { return &plain; });
   plain.Hide();
   testing::RunUntil([&] { return !testing::IsExposed(&plain); }, 5000);
 
   const TPoint circle = CentreOnScreen(form->IENHighlight);
   auto popup = [] { return ShownPopup("Termination"); };
-  round.First = Microseconds([&] { testing::MovePointer(circle); }, popup);
+  round.First = Measure([&] { testing::MovePointer(circle); }, popup);
   TCustomForm* built = popup();
   testing::MovePointer(away);
   testing::RunUntil([&] { return !testing::IsExposed(built); }, 5000);
   if (popup()) std::fprintf(stderr, "the popup did not close\n"), std::exit(1);
-  round.Again = Microseconds([&] { testing::MovePointer(circle); }, popup);
+  round.Again = Measure([&] { testing::MovePointer(circle); }, popup);
   testing::MovePointer(away);
   testing::ProcessPendingEvents();
   return round;
@@ -106,18 +120,25 @@ int main() {
   // Offscreen unless a display is chosen, like the tests.
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   TApplication application;
-  std::vector<double> plain, first, again;
+  std::vector<TRound> rounds;
   MeasureRound();  // warms caches, fonts and Qt's lazily made objects
-  for (int i = 0; i < 9; ++i) {
-    const TRound round = MeasureRound();
-    plain.push_back(round.Plain);
-    first.push_back(round.First);
-    again.push_back(round.Again);
+  for (int i = 0; i < 9; ++i) rounds.push_back(MeasureRound());
+  auto median = [&](TCost TRound::*which, double TCost::*part) {
+    std::vector<double> values;
+    for (const TRound& round : rounds) values.push_back(round.*which.*part);
+    return Median(values);
+  };
+  const double wall = median(&TRound::Plain, &TCost::Wall), cpu = median(&TRound::Plain, &TCost::Cpu);
+  std::printf("%-34s %10s %7s %10s %7s\n", "median of 9 rounds", "time (us)", "ratio", "CPU (us)", "ratio");
+  const struct {
+    const char* Name;
+    TCost TRound::*Which;
+  } rows[] = {{"plain window of the popup's size", &TRound::Plain},
+              {"popup, first time (built)", &TRound::First},
+              {"popup, again (shown hidden)", &TRound::Again}};
+  for (const auto& row : rows) {
+    const double w = median(row.Which, &TCost::Wall), c = median(row.Which, &TCost::Cpu);
+    std::printf("%-34s %10.0f %7.2f %10.0f %7.2f\n", row.Name, w, w / wall, c, c / cpu);
   }
-  const double base = Median(plain);
-  std::printf("%-34s %12s %8s\n", "median of 9 rounds", "time (us)", "ratio");
-  std::printf("%-34s %12.0f %8.2f\n", "plain window of the popup's size", base, 1.0);
-  std::printf("%-34s %12.0f %8.2f\n", "popup, first time (built)", Median(first), Median(first) / base);
-  std::printf("%-34s %12.0f %8.2f\n", "popup, again (shown hidden)", Median(again), Median(again) / base);
   return 0;
 }

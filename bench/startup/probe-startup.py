@@ -6,8 +6,9 @@ Help window is mapped, and prints one line:
   probe-startup.py program|baseline <executable> <photograph as binary PPM>
 
 Times run from just before the process is started to the beginning of the polling round that
-first saw the photograph or the Help window; a round is a few milliseconds of screen reading and a
-5 ms pause, so each time is right to within a round. The CPU time (user and system, all the
+first saw the photograph or the Help window. A round asks the X server directly (no command is
+started in it, which under load took up to half a second) and pauses 2 ms, so each time is right
+to within a few milliseconds. The CPU time (user and system, all the
 process's threads) is read from /proc/<pid>/task/*/schedstat, in nanoseconds, at the beginning of
 that same round; the memory from /proc/<pid>/status right when the Help window is first seen.
 """
@@ -26,6 +27,8 @@ KINDS = {
     "baseline": ("Baseline photograph", "Baseline help", False, []),
 }
 ROUNDS_BETWEEN_GEOMETRY_READS = 20
+IS_VIEWABLE = 2
+ROUND_PAUSE_S = 0.002
 TIMEOUT_NS = 15_000_000_000
 
 
@@ -36,22 +39,133 @@ class XImage(ctypes.Structure):
     ]
 
 
+class XWindowAttributes(ctypes.Structure):
+    _fields_ = [(n, ctypes.c_int) for n in ("x", "y", "width", "height", "border_width", "depth")] + [
+        ("visual", ctypes.c_void_p), ("root", ctypes.c_ulong), ("class_", ctypes.c_int), ("bit_gravity", ctypes.c_int),
+        ("win_gravity", ctypes.c_int), ("backing_store", ctypes.c_int), ("backing_planes", ctypes.c_ulong),
+        ("backing_pixel", ctypes.c_ulong), ("save_under", ctypes.c_int), ("colormap", ctypes.c_ulong),
+        ("map_installed", ctypes.c_int), ("map_state", ctypes.c_int), ("all_event_masks", ctypes.c_long),
+        ("your_event_mask", ctypes.c_long), ("do_not_propagate_mask", ctypes.c_long), ("override_redirect", ctypes.c_int),
+        ("screen", ctypes.c_void_p)]
+
+
+# A window may go between two questions about it; the error is an answer of "none", not an exit.
+ERROR_HANDLER = ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p, ctypes.c_void_p)(lambda display, event: 0)
+
+
 class Screen:
-    """Reads screen regions straight from the X server."""
+    """Asks the X server directly: windows, their properties and geometry, screen regions."""
 
     def __init__(self):
-        self.x11 = ctypes.CDLL("libX11.so.6")
-        self.x11.XOpenDisplay.restype = ctypes.c_void_p
-        self.x11.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
-        self.x11.XDefaultRootWindow.restype = ctypes.c_ulong
-        self.x11.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong] + [ctypes.c_int] * 2 + [ctypes.c_uint] * 2 + [
+        x = self.x11 = ctypes.CDLL("libX11.so.6")
+        x.XOpenDisplay.restype = ctypes.c_void_p
+        x.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+        x.XDefaultRootWindow.restype = ctypes.c_ulong
+        x.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong] + [ctypes.c_int] * 2 + [ctypes.c_uint] * 2 + [
             ctypes.c_ulong, ctypes.c_int]
-        self.x11.XGetImage.restype = ctypes.POINTER(XImage)
-        self.x11.XDestroyImage.argtypes = [ctypes.POINTER(XImage)]
-        self.display = self.x11.XOpenDisplay(None)
+        x.XGetImage.restype = ctypes.POINTER(XImage)
+        x.XDestroyImage.argtypes = [ctypes.POINTER(XImage)]
+        x.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+        x.XInternAtom.restype = ctypes.c_ulong
+        x.XQueryTree.argtypes = [ctypes.c_void_p, ctypes.c_ulong] + [ctypes.POINTER(ctypes.c_ulong)] * 2 + [
+            ctypes.POINTER(ctypes.POINTER(ctypes.c_ulong)), ctypes.POINTER(ctypes.c_uint)]
+        x.XFree.argtypes = [ctypes.c_void_p]
+        x.XGetWindowProperty.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulong, ctypes.c_long, ctypes.c_long,
+                                         ctypes.c_int, ctypes.c_ulong, ctypes.POINTER(ctypes.c_ulong),
+                                         ctypes.POINTER(ctypes.c_int), ctypes.POINTER(ctypes.c_ulong),
+                                         ctypes.POINTER(ctypes.c_ulong), ctypes.POINTER(ctypes.c_void_p)]
+        x.XGetWindowAttributes.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.POINTER(XWindowAttributes)]
+        x.XTranslateCoordinates.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulong, ctypes.c_int, ctypes.c_int,
+                                            ctypes.POINTER(ctypes.c_int), ctypes.POINTER(ctypes.c_int),
+                                            ctypes.POINTER(ctypes.c_ulong)]
+        x.XSetErrorHandler(ERROR_HANDLER)
+        self.display = x.XOpenDisplay(None)
         if not self.display:
             sys.exit("probe-startup: no X display")
-        self.root = self.x11.XDefaultRootWindow(self.display)
+        self.root = x.XDefaultRootWindow(self.display)
+        self.atoms = {}
+
+    def atom(self, name):
+        if name not in self.atoms:
+            self.atoms[name] = self.x11.XInternAtom(self.display, name.encode(), 0)
+        return self.atoms[name]
+
+    def property(self, window, name, item_size):
+        """The property's items as bytes of item_size each (32-bit items come as C longs), or None."""
+        actual, fmt, count, after = ctypes.c_ulong(), ctypes.c_int(), ctypes.c_ulong(), ctypes.c_ulong()
+        data = ctypes.c_void_p()
+        if self.x11.XGetWindowProperty(self.display, window, self.atom(name), 0, 1 << 16, 0, 0, ctypes.byref(actual),
+                                       ctypes.byref(fmt), ctypes.byref(count), ctypes.byref(after),
+                                       ctypes.byref(data)) != 0 or not data.value:
+            return None
+        size = ctypes.sizeof(ctypes.c_long) if fmt.value == 32 else fmt.value // 8
+        raw = ctypes.string_at(data.value, count.value * size)
+        self.x11.XFree(data)
+        return raw if item_size == 1 else [int.from_bytes(raw[i:i + size], sys.byteorder) for i in range(0, len(raw), size)]
+
+    def children(self, window):
+        root, parent = ctypes.c_ulong(), ctypes.c_ulong()
+        children, count = ctypes.POINTER(ctypes.c_ulong)(), ctypes.c_uint()
+        if not self.x11.XQueryTree(self.display, window, ctypes.byref(root), ctypes.byref(parent), ctypes.byref(children),
+                                   ctypes.byref(count)):
+            return []
+        listed = [children[i] for i in range(count.value)]
+        if children:
+            self.x11.XFree(children)
+        return listed
+
+    def attributes(self, window):
+        attributes = XWindowAttributes()
+        return attributes if self.x11.XGetWindowAttributes(self.display, window, ctypes.byref(attributes)) else None
+
+    def find_window(self, pid, caption):
+        """A viewable window of the process with that caption, as xdotool search --onlyvisible finds it."""
+        wanted = caption.encode()
+        pending = [self.root]
+        while pending:
+            window = pending.pop()
+            pending.extend(self.children(window))
+            pids = self.property(window, "_NET_WM_PID", 4)
+            if not pids or pids[0] != pid:
+                continue
+            name = self.property(window, "_NET_WM_NAME", 1) or self.property(window, "WM_NAME", 1)
+            attributes = name == wanted and self.attributes(window)
+            if attributes and attributes.map_state == IS_VIEWABLE:
+                return window
+        return None
+
+    def inner_geometry(self, window):
+        """x, y, width, height of the window's own X window on the screen."""
+        attributes = self.attributes(window)
+        x, y, child = ctypes.c_int(), ctypes.c_int(), ctypes.c_ulong()
+        if not attributes or not self.x11.XTranslateCoordinates(self.display, window, self.root, 0, 0, ctypes.byref(x),
+                                                                 ctypes.byref(y), ctypes.byref(child)):
+            return None
+        return x.value, y.value, attributes.width, attributes.height
+
+    def frame_extents(self, window):
+        extents = self.property(window, "_NET_FRAME_EXTENTS", 4)
+        return tuple(extents) if extents and len(extents) == 4 else None
+
+    def maximised_frame(self, window):
+        """(inner x, y, w, h, outer w, h) once the window manager has maximised and framed the window."""
+        state = self.property(window, "_NET_WM_STATE", 4) or []
+        if self.atom("_NET_WM_STATE_MAXIMIZED_VERT") not in state or self.atom("_NET_WM_STATE_MAXIMIZED_HORZ") not in state:
+            return None
+        extents, inner = self.frame_extents(window), self.inner_geometry(window)
+        if not extents or not inner:
+            return None
+        left, right, top, bottom = extents
+        return inner + (inner[2] + left + right, inner[3] + top + bottom)
+
+    def frame_rect(self, window):
+        """The screen rectangle of the window manager's frame around the window (or the window itself)."""
+        geometry, extents = self.inner_geometry(window), self.frame_extents(window)
+        if not geometry or not extents:
+            return geometry
+        left, right, top, bottom = extents
+        x, y, w, h = geometry
+        return (x - left, y - top, w + left + right, h + top + bottom)
 
     def grab(self, x, y, w, h):
         """The region's rows, each as bytes of red, green, blue."""
@@ -72,51 +186,6 @@ class Screen:
             rgb[0::3], rgb[1::3], rgb[2::3] = line[r::4], line[g::4], line[b::4]
             rows.append(bytes(rgb))
         return rows
-
-
-def run(*command):
-    return subprocess.run(command, capture_output=True, text=True).stdout
-
-
-def find_window(pid, caption):
-    ids = run("xdotool", "search", "--all", "--onlyvisible", "--pid", str(pid), "--name", "^%s$" % caption).split()
-    return ids[0] if ids else None
-
-
-def inner_geometry(window):
-    """x, y, width, height of the window's own X window on the screen."""
-    values = {}
-    for line in run("xwininfo", "-id", window).splitlines():
-        key, _, value = line.strip().partition(":")
-        values[key] = value.strip()
-    try:
-        return tuple(int(values[k]) for k in ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height"))
-    except (KeyError, ValueError):
-        return None
-
-
-def maximised_frame(window):
-    """(inner x, y, w, h, outer w, h) once the window manager has maximised and framed the window."""
-    properties = run("xprop", "-id", window, "_NET_WM_STATE", "_NET_FRAME_EXTENTS")
-    if "_NET_WM_STATE_MAXIMIZED_VERT" not in properties or "_NET_WM_STATE_MAXIMIZED_HORZ" not in properties:
-        return None
-    extents = [line.split("=")[1] for line in properties.splitlines() if line.startswith("_NET_FRAME_EXTENTS")]
-    inner = inner_geometry(window)
-    if not extents or not inner:
-        return None
-    left, right, top, bottom = (int(v) for v in extents[0].split(","))
-    return inner + (inner[2] + left + right, inner[3] + top + bottom)
-
-
-def frame_rect(window):
-    """The screen rectangle of the window manager's frame around the window (or the window itself)."""
-    geometry = inner_geometry(window)
-    properties = run("xprop", "-id", window, "_NET_FRAME_EXTENTS")
-    if not geometry or "=" not in properties:
-        return geometry
-    left, right, top, bottom = (int(v) for v in properties.split("=")[1].split(","))
-    x, y, w, h = geometry
-    return (x - left, y - top, w + left + right, h + top + bottom)
 
 
 def photo_origin(screen, geometry, has_menu_bar):
@@ -200,16 +269,16 @@ def main():
                     sys.argv[1], "ended" if process.poll() is not None else
                     "no photograph in place" if photo_at is None else "no Help window"))
             if help_at is None:
-                help_window = find_window(pid, help_caption)
+                help_window = screen.find_window(pid, help_caption)
                 if help_window:
                     help_at, memory = (now, cpu), memory_kb(pid)
-                    help_rect = frame_rect(help_window)
+                    help_rect = screen.frame_rect(help_window)
             if photo_at is None:
                 rounds += 1
                 if rounds % ROUNDS_BETWEEN_GEOMETRY_READS == 0:
                     window = geometry = origin = None  # read afresh, in case the window moved
-                window = window or find_window(pid, main_caption)
-                geometry = geometry or (window and maximised_frame(window))
+                window = window or screen.find_window(pid, main_caption)
+                geometry = geometry or (window and screen.maximised_frame(window))
                 origin = origin or (geometry and photo_origin(screen, geometry, has_menu_bar))
                 if origin:
                     skips = list(circles)
@@ -218,7 +287,7 @@ def main():
                         skips.append((hx - origin[0], hy - origin[1], hw, hh))
                     if photo_shown(screen, origin, photo, skips):
                         photo_at = (now, cpu)
-            time.sleep(0.005)
+            time.sleep(ROUND_PAUSE_S)
     finally:
         process.terminate()
         process.wait()

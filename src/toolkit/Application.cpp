@@ -7,6 +7,7 @@
 #include "toolkit/Form.h"
 #include "toolkit/PointerRouter.h"
 #include "toolkit/SafeCall.h"
+#include "toolkit/Screen.h"
 #include "toolkit/SystemServices.h"
 
 namespace tk {
@@ -34,11 +35,28 @@ void TApplication::HandleException(TObject*) {
   }
 }
 
+namespace {
+
+bool AnyFormAwaitsFirstPaint() {
+  if (!Screen) return false;
+  for (int i = 0; i < Screen->FormCount(); ++i)
+    if (Screen->Forms(i)->AwaitsFirstPaint()) return true;
+  return false;
+}
+
+}  // namespace
+
+void TApplication::SetIcon(std::span<const std::span<const std::uint8_t>> pngs) {
+  FPendingIcon.clear();
+  for (const std::span<const std::uint8_t> png : pngs) FPendingIcon.emplace_back(png.begin(), png.end());
+}
+
 void TApplication::DoIdle() {
   // A modal loop opened by an idle handler waits too; it must not re-enter the handler.
-  if (FInIdle) return;
+  if (FInIdle || AnyFormAwaitsFirstPaint()) return;
   FInIdle = true;
   SafeCall([this] {
+    if (!FPendingIcon.empty()) ApplyIcon();
     FPointer->UpdateMouseControl();
     bool done = true;
     // A handler may clear or replace OnIdle: it runs on a copy, which lives until it returns.

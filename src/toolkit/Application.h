@@ -8,6 +8,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "toolkit/Component.h"
 
@@ -54,7 +55,10 @@ class TApplication : public TComponent {
   void HandleException(TObject* Sender);
   std::string ExeName() const;
   // The windows' icon, from PNG pictures of its sizes; data that is not a picture is left out,
-  // and when none is one the icon stays as it was.
+  // and when none is one the icon stays as it was. The pictures are decoded and handed to the
+  // windows at the next idle moment, which comes after the first paint of a window just shown:
+  // decoding every size costs more than painting the first frame, and a window manager takes a
+  // window's icon whenever it comes.
   void SetIcon(std::span<const std::span<const std::uint8_t>> pngs);
   const std::string& Title() const { return FTitle; }
   void SetTitle(const std::string& v) { FTitle = v; }
@@ -63,7 +67,9 @@ class TApplication : public TComponent {
   // Toolkit use: a form's TCustomForm part was constructed; while CreateForm makes the first
   // form, that form becomes the main form.
   void FormConstructed(TCustomForm* form);
-  // Toolkit use: the queue ran empty.
+  // Toolkit use: the queue ran empty. While a form just shown waits for its first paint from
+  // the window system the queue does not count as empty, as a pending paint message would not on
+  // Windows: idle work never comes before a window's first frame.
   void DoIdle();
   // Toolkit use: the control under the pointer and the mouse capture of the whole program.
   TPointerRouter& Pointer() { return *FPointer; }
@@ -74,6 +80,8 @@ class TApplication : public TComponent {
  private:
   // No command line (nullptr) gives the windowing system the program's name alone.
   TApplication(int* argc, char** argv);
+  // Decodes the pending icon pictures and gives the icon to the windows (body in qt/).
+  void ApplyIcon();
   std::unique_ptr<TApplicationLoop> FLoop;
   // After the loop, which holds the windowing answers it asks for: destroyed before them.
   std::unique_ptr<TPointerRouter> FPointer;
@@ -82,6 +90,8 @@ class TApplication : public TComponent {
   bool FTerminated = false;
   bool FInIdle = false;
   std::string FTitle = "lumet-s4-setup";
+  // Copies of the pictures SetIcon was given, until the next idle moment.
+  std::vector<std::vector<std::uint8_t>> FPendingIcon;
 };
 
 extern TApplication* Application;

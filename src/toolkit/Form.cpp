@@ -48,6 +48,11 @@ void TCustomForm::LoadContent(std::string_view text, const std::string& resource
 
 std::unique_ptr<TWidgetBackend> TCustomForm::CreateBackend() { return CreateFormBackend(this); }
 
+bool TCustomForm::AwaitsFirstPaint() const {
+  const TFormBackend* backend = FormBackend();
+  return Visible() && backend && backend->AwaitsFirstPaint();
+}
+
 TFormBackend* TCustomForm::FormBackend() const { return BackendAs<TFormBackend>(); }
 
 TMainMenu* TCustomForm::Menu() const { return FMenu.Get(); }

@@ -107,6 +107,8 @@ class TCustomForm : public TWinControl {
   // Backend use: the size was last set through the client area, which keeps its size when the
   // window system frames the window (the frame's size is unknown until then).
   bool KeepsClientSize() const { return FKeepsClientSize; }
+  // Toolkit use: the form is shown and its window still waits for its first paint.
+  bool AwaitsFirstPaint() const;
 
  protected:
   // Names a declared component that the form keeps a typed reference to; LoadContent fills it.
@@ -174,6 +176,10 @@ class TFormBackend {
   virtual int MenuBarHeight() const = 0;
   // Raises the window and asks the window system to make it the active window.
   virtual void ActivateWindow() = 0;
+  // Whether the window, shown and not minimised, still waits for the window system to let it
+  // be painted the first time; a window the window system leaves unpainted for a second stops
+  // waiting.
+  virtual bool AwaitsFirstPaint() const = 0;
 };
 
 std::unique_ptr<TWidgetBackend> CreateFormBackend(TCustomForm* form);

@@ -140,10 +140,12 @@ void TWinControl::HandleNeeded() {
 }
 
 void TWinControl::ParentHandleReady() {
-  // A control that comes from another parent brings its window along, children included.
+  // A control that comes from another parent brings its window along, children included. A
+  // hidden one makes its window when it is shown or its handle is asked for: the popups' panels
+  // wait hidden on the main window, and their windows would cost the first frame.
   if (FBackend)
     FBackend->SetParentBackend(Parent()->Backend());
-  else
+  else if (Visible())
     HandleNeeded();
 }
 

@@ -14,6 +14,7 @@
 #include <QIcon>
 
 #include "toolkit/Application.h"
+#include "toolkit/Testing.h"
 
 extern const std::span<const std::uint8_t> kApplicationIcon[];
 extern const std::size_t kApplicationIconCount;
@@ -47,6 +48,11 @@ std::set<int> ThemeSizes() {
 class ApplicationIcon : public ::testing::Test {
  protected:
   void TearDown() override { QApplication::setWindowIcon(QIcon()); }
+  // The icon reaches the windows at the next idle moment.
+  static void SetIconAndIdle(std::span<const std::span<const std::uint8_t>> pictures) {
+    tk::Application->SetIcon(pictures);
+    tk::testing::RunFor(20);
+  }
   const std::span<const std::span<const std::uint8_t>> Program{kApplicationIcon, kApplicationIconCount};
 };
 
@@ -54,6 +60,8 @@ TEST_F(ApplicationIcon, OffersEverySizeOfTheThemeIcons) {
   const std::set<int> theme = ThemeSizes();
   ASSERT_GE(theme.size(), 2u) << "the theme's icons were not found";
   tk::Application->SetIcon(Program);
+  EXPECT_TRUE(IconSizes().empty()) << "the icon was decoded before the next idle moment";
+  tk::testing::RunFor(20);
   EXPECT_EQ(IconSizes(), theme);
 }
 
@@ -61,12 +69,12 @@ TEST_F(ApplicationIcon, DataThatIsNoPictureIsLeftOut) {
   const std::uint8_t text[] = "not a picture";
   const std::uint8_t truncated[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
   const std::span<const std::uint8_t> mixed[] = {text, Program[0], truncated, {}};
-  tk::Application->SetIcon(mixed);
+  SetIconAndIdle(mixed);
   const std::set<int> first = IconSizes();
   ASSERT_EQ(first.size(), 1u);
 
   const std::span<const std::uint8_t> none[] = {text, truncated};
-  tk::Application->SetIcon(none);
+  SetIconAndIdle(none);
   EXPECT_EQ(IconSizes(), first) << "an icon of no pictures replaced the one before";
 }
 

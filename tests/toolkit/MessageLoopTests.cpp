@@ -82,6 +82,31 @@ TEST_F(MessageLoop, IdleRunsWhenTheQueueRunsEmptyAndItsErrorsAreReported) {
   EXPECT_EQ(tk::testing::MessageBoxRequests()[0].Text, "idle failed");
 }
 
+// A window just shown is owed its first paint: idle work waits for it, as it would behind a
+// pending paint message, and runs once the window has been exposed; a hidden window owes nothing.
+TEST_F(MessageLoop, IdleWaitsForTheFirstPaintOfAWindowJustShown) {
+  int calls = 0;
+  Application->OnIdle = [&](TObject*, bool&) { ++calls; };
+  TForm form(nullptr);
+  form.SetBounds(10, 10, 200, 120);
+  form.Show();
+  ASSERT_FALSE(tk::testing::IsExposed(&form));
+  EXPECT_TRUE(form.AwaitsFirstPaint());
+  Application->DoIdle();
+  EXPECT_EQ(calls, 0) << "idle work ran before the window's first paint";
+  ASSERT_TRUE(tk::testing::RunUntil([&] { return tk::testing::IsExposed(&form) && calls > 0; }, 2000));
+  EXPECT_FALSE(form.AwaitsFirstPaint());
+
+  form.Hide();
+  form.Show();
+  form.Hide();
+  EXPECT_FALSE(form.AwaitsFirstPaint());
+  const int before = calls;
+  Application->DoIdle();
+  Application->OnIdle = nullptr;
+  EXPECT_EQ(calls, before + 1);
+}
+
 // Counts the copies of itself alive, so a handler can tell whether what it captured still lives.
 struct TLiveCount {
   explicit TLiveCount(int& count) : Count(&count) { ++*Count; }

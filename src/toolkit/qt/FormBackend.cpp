@@ -8,6 +8,7 @@
 // qt/FrameSettler.cpp.
 #include <QApplication>
 #include <QMenuBar>
+#include <QTimer>
 #include <QWindow>
 #include <algorithm>
 #include <memory>
@@ -40,6 +41,11 @@ class TQtFormBackend : public TQtWidgetBackend, public TFormBackend {
     SetSizeLimits(*form->Constraints());
     FWindow->OnFrameChanged = [this] { FSettler.FrameChanged(); };
     FWindow->OnStateChanged = [this] { FSettler.StateChanged(); };
+    FWindow->OnExposed = [this] { FirstPaintDone(); };
+    // The timer's event also wakes the loop, so idle work follows a wait that ran out.
+    FFirstPaintWait.setSingleShot(true);
+    FFirstPaintWait.setInterval(1000);
+    QObject::connect(&FFirstPaintWait, &QTimer::timeout, [this] { FirstPaintDone(); });
     // The form keeps its focused control current whichever way the focus moved.
     QObject::connect(qApp, &QApplication::focusChanged, FWindow, [this](QWidget*, QWidget* now) {
       if (now && now->window() == FWindow) SafeCall([&] { FForm->FocusMoved(ControlOfWidget(now)); });
@@ -73,11 +79,15 @@ class TQtFormBackend : public TQtWidgetBackend, public TFormBackend {
   }
 
   void SetVisible(bool visible) override {
-    if (visible)
+    if (visible) {
       ShowWindow(FForm->WindowState());
-    else
+    } else {
+      FirstPaintDone();
       FWindow->hide();
+    }
   }
+
+  bool AwaitsFirstPaint() const override { return FFirstPaintWait.isActive(); }
 
   void SetText(const std::string& text) override { FWindow->setWindowTitle(QString::fromStdString(text)); }
 
@@ -137,6 +147,7 @@ class TQtFormBackend : public TQtWidgetBackend, public TFormBackend {
   }
 
   void ShowWindow(TWindowState state) override {
+    if (!FWindow->isVisible() && state != wsMinimized) FFirstPaintWait.start();
     // The main form may have come into being after this form's window.
     SetBorderStyle(FForm->BorderStyle());
     if (!FShownOnce) {
@@ -182,6 +193,8 @@ class TQtFormBackend : public TQtWidgetBackend, public TFormBackend {
   int MenuBarHeight() const override { return FWindow->MenuBarHeight(); }
 
  private:
+  void FirstPaintDone() { FFirstPaintWait.stop(); }
+
   void ApplyFlags(Qt::WindowFlags flags) {
     if (flags == FWindow->windowFlags()) return;
     bool visible = FWindow->isVisible();
@@ -211,6 +224,8 @@ class TQtFormBackend : public TQtWidgetBackend, public TFormBackend {
   TCustomForm* FForm;
   TFormWindow* FWindow;
   TFrameSettler FSettler;
+  // Runs from the window's showing until its first expose.
+  QTimer FFirstPaintWait;
   std::unique_ptr<TMenuBarMirror> FMirror;
   bool FShownOnce = false;
   bool FPlacedBySystem = false;

@@ -49,8 +49,10 @@ bool TFormWindow::event(QEvent* e) {
 }
 
 bool TFormWindow::eventFilter(QObject* watched, QEvent* e) {
-  if (watched == windowHandle() && (e->type() == QEvent::Expose || e->type() == QEvent::UpdateRequest))
+  if (watched == windowHandle() && (e->type() == QEvent::Expose || e->type() == QEvent::UpdateRequest)) {
     PrepareWindowPaint();
+    if (e->type() == QEvent::Expose && windowHandle()->isExposed() && OnExposed) OnExposed();
+  }
   return QWidget::eventFilter(watched, e);
 }
 

@@ -32,6 +32,8 @@ class TFormWindow : public QWidget {
   // Called when the window manager moved or resized the window, and when it changed its state.
   std::function<void()> OnFrameChanged;
   std::function<void()> OnStateChanged;
+  // Called when the window system lets the window be seen; Qt paints it within the same event.
+  std::function<void()> OnExposed;
   int MenuBarHeight() const;
   void LayoutChildren();
 

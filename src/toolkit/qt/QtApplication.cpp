@@ -140,9 +140,11 @@ void TApplication::Terminate() {
   QCoreApplication::exit(0);
 }
 
-void TApplication::SetIcon(std::span<const std::span<const std::uint8_t>> pngs) {
+void TApplication::ApplyIcon() {
+  const std::vector<std::vector<std::uint8_t>> pngs = std::move(FPendingIcon);
+  FPendingIcon.clear();
   QIcon icon;
-  for (const std::span<const std::uint8_t> png : pngs) {
+  for (const std::vector<std::uint8_t>& png : pngs) {
     QPixmap pixmap;
     if (pixmap.loadFromData(png.data(), static_cast<uint>(png.size()), "PNG")) icon.addPixmap(pixmap);
   }

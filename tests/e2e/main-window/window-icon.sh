@@ -17,9 +17,15 @@ icon_sizes() {
   xprop -len 1000000 -id "$1" _NET_WM_ICON 2>/dev/null | sed -nE 's/.*Icon \(([0-9]+) x ([0-9]+)\).*/\1x\2/p' | sort -u
 }
 
+# The program hands its windows the icon at its first idle moment, just after the main window's
+# first paint: a window may be found a moment before.
 check_icon() {
-  local sizes
+  local sizes tries=0
   sizes=$(icon_sizes "$1")
+  while [ "$sizes" != "$expected" ] && [ $((tries += 1)) -le 50 ]; do
+    sleep 0.1
+    sizes=$(icon_sizes "$1")
+  done
   [ "$sizes" = "$expected" ] ||
     check_failed "$2's _NET_WM_ICON holds [$(tr '\n' ' ' <<<"$sizes")], expected [$(tr '\n' ' ' <<<"$expected")]"
 }
