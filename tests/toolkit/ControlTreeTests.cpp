@@ -86,6 +86,31 @@ TEST(ControlTree, AControlsReferencesHoldWhileItsChildrenGoAndAreNoneForItsOwned
   EXPECT_EQ(seen, (std::vector<TControl*>{box, box, nullptr}));
 }
 
+// A hidden windowed child makes its window, and those of its children, when it is shown or when
+// its handle is asked for, not when its parent's window is made.
+TEST(ControlTree, AHiddenWindowedChildMakesItsWindowWhenShown) {
+  TForm form(nullptr);
+  auto* hidden = new TCustomControl(&form);
+  hidden->SetVisible(false);
+  hidden->SetParent(&form);
+  auto* inner = new TCustomControl(&form);
+  inner->SetParent(hidden);
+  auto* shown = new TCustomControl(&form);
+  shown->SetParent(&form);
+  auto* asked = new TCustomControl(&form);
+  asked->SetVisible(false);
+  asked->SetParent(&form);
+  form.Show();
+  EXPECT_TRUE(shown->HandleAllocated());
+  EXPECT_FALSE(hidden->HandleAllocated());
+  EXPECT_FALSE(inner->HandleAllocated());
+  hidden->SetVisible(true);
+  EXPECT_TRUE(hidden->HandleAllocated());
+  EXPECT_TRUE(inner->HandleAllocated());
+  EXPECT_NE(asked->Handle(), HWND{});
+  EXPECT_TRUE(asked->HandleAllocated());
+}
+
 TEST(ControlTree, BringToFrontMovesAWindowlessControlToTheEndOfItsGroup) {
   TForm form(nullptr);
   std::vector<TLoggedShape*> shapes;
