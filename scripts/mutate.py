@@ -63,7 +63,10 @@ def try_mutant(mutant, build, log):
         path.write_text(source.replace(find, replace), encoding="utf-8")
         if not run(["cmake", "--build", str(build), "--target", *mutant["build"].split()], log):
             return "UNBUILT"
-        tests = ["ctest", "--test-dir", str(build), "-LE", "e2e", "-R", mutant["tests"], "-j2", "--stop-on-failure"]
+        # A fault can hang a test (an error shown in a modal box that no test answers): a test that
+        # has not ended after a minute has failed, where ctest's own limit would wait 25 minutes.
+        tests = ["ctest", "--test-dir", str(build), "-LE", "e2e", "-R", mutant["tests"], "-j2", "--stop-on-failure",
+                 "--timeout", "60"]
         passed = run(tests, log)
         log.seek(0)
         if "No tests were found" in log.read().decode(errors="replace"):
