@@ -12,9 +12,9 @@
 namespace {
 
 // On the offscreen platform nobody can answer a message box, so a box that a test did not set
-// out to answer would wait for ever: it fails the test instead, and is cancelled where it can be
-// (a calibration's Retry/Cancel box then ends), else acknowledged. A test's own responder takes
-// over until the test ends.
+// out to answer would wait for ever: it fails the test instead. It is answered OK when OK is its
+// only button, else Cancel, so that a calibration's Retry/Cancel box ends its loop. A test's own
+// responder takes over until the test ends.
 class TUnansweredMessageBoxes : public ::testing::EmptyTestEventListener {
   void OnTestStart(const ::testing::TestInfo&) override {
     tk::testing::SetMessageBoxResponder([](const tk::testing::TMessageBoxRequest& request) {

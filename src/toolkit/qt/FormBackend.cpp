@@ -65,7 +65,7 @@ class TQtFormBackend : public TQtWidgetBackend, public TFormBackend {
     // A move asked for once the window is up is the program's own, whoever placed it first.
     if (FWindow->isVisible()) FPlacedBySystem = false;
     // Left/Top/Width/Height describe the outer frame; Qt sizes the inside.
-    QSize extra = FWindow->frameGeometry().size() - FWindow->geometry().size();
+    const QSize extra = FrameExtra(*FWindow);
     // Before the window manager has framed the window the frame is unknown: the bounds are
     // applied again once it is known (a window shown maximised gets there when restored).
     FSettler.BoundsAsked(b, extra);
@@ -139,7 +139,7 @@ class TQtFormBackend : public TQtWidgetBackend, public TFormBackend {
   // A fixed-size window keeps the size it was shown with instead.
   void SetSizeLimits(const TSizeConstraints& limits) override {
     if (FFixedSize) return;
-    const QSize extra = FWindow->frameGeometry().size() - FWindow->geometry().size();
+    const QSize extra = FrameExtra(*FWindow);
     auto inner = [](int outer, int frame, int none) { return outer > 0 ? std::max(0, outer - frame) : none; };
     FWindow->setMinimumSize(inner(limits.MinWidth(), extra.width(), 0), inner(limits.MinHeight(), extra.height(), 0));
     FWindow->setMaximumSize(inner(limits.MaxWidth(), extra.width(), QWIDGETSIZE_MAX),

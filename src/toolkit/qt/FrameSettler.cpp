@@ -34,6 +34,8 @@ TRect KeptInWorkArea(const TRect& unframed, const TRect& framed) {
 
 }  // namespace
 
+QSize FrameExtra(const QWidget& window) { return window.frameGeometry().size() - window.geometry().size(); }
+
 TFrameSettler::TFrameSettler(TCustomForm* form, QWidget* window, std::function<void(const TRect&, QSize)> apply,
                              std::function<bool()> placedBySystem)
     : FForm(form), FWindow(window), FApply(std::move(apply)), FPlacedBySystem(std::move(placedBySystem)) {
@@ -60,7 +62,7 @@ void TFrameSettler::ApplyPendingBounds() {
   if (!FPendingBounds || !FWindow->isVisible() || FWindow->windowState() != Qt::WindowNoState ||
       FStateSettle.isActive())
     return;
-  QSize extra = FWindow->frameGeometry().size() - FWindow->geometry().size();
+  const QSize extra = FrameExtra(*FWindow);
   if (extra.isNull()) return;
   if (!FSettle.isActive()) {
     FSettleTicks = 0;

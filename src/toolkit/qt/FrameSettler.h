@@ -14,6 +14,9 @@
 
 namespace tk {
 
+// What the window manager's frame adds to the window's size; none before it has framed it.
+QSize FrameExtra(const QWidget& window);
+
 class TFrameSettler {
  public:
   // apply places the window for outer bounds and a frame size; placedBySystem tells whether the
