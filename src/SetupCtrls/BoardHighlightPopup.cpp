@@ -86,17 +86,15 @@ void TBoardHighlight::BuildPopup() {
   popup->Constraints()->SetMinHeight(popup->Height());
   popup->SetTag(FHighlightType);
   popup->SetPosition(poDesigned);
-  PlacePopup(panelLeft, panelTop);
+  // Placed afresh each time it is shown, and while shown whenever the main window moves, so that
+  // it stays beside its circle wherever the circle goes.
+  popup->SetPlacement([this, panelLeft, panelTop] { return PopupPlace(panelLeft, panelTop); });
   popup->OnClose = [this](TObject* sender, TCloseAction& action) { PopupClosed(sender, action); };
   TMemo* memo = popup->CreateControls(memoHeight);
   if (panel) {
     memo->Lines()->Assign(*panel->Lines());
     panel->SetPopupMemo(memo);
   }
-  // On the monitor the circle is on, clear of the desktop's panels.
-  const TRect area = Screen->MonitorFromPoint(ClientToScreen({Width() / 2, Height() / 2})).WorkareaRect;
-  popup->SetBounds(KeptOnScreen(popup->Left(), popup->Width(), area.Left, area.Right),
-                   KeptOnScreen(popup->Top(), popup->Height(), area.Top, area.Bottom), popup->Width(), popup->Height());
   popup->Show();
   // A panel takes the focus on behalf of its first control; one without any leaves it to "Done".
   if (panel) panel->SetFocus();
@@ -105,14 +103,17 @@ void TBoardHighlight::BuildPopup() {
 
 // The panel's designed place on the main window, moved as far as the board image has moved since
 // its first paint; a popup without a panel goes below the board image. The place is a point of
-// the board image's parent's client area, turned into screen coordinates.
-void TBoardHighlight::PlacePopup(int panelLeft, int panelTop) {
-  TPopupForm* popup = FPopup.Get();
-  const TControl* board = Parent();
-  if (!board) return;
+// the board image's parent's client area, turned into screen coordinates, and kept on the work
+// area of the monitor the circle is on, clear of the desktop's panels.
+TPoint TBoardHighlight::PopupPlace(int panelLeft, int panelTop) const {
+  const TPopupForm* popup = FPopup.Get();
+  TControl* board = Parent();
+  if (!popup || !board) return {};
   int dx = 0, dy = 0;
   if (ParentIsBoardImage()) {
-    const auto* image = static_cast<const TBoardImage*>(board);
+    auto* image = static_cast<TBoardImage*>(board);
+    // Where the board image will be painted: the main window may have changed size a moment ago.
+    image->CentreOnForm();
     dx = image->InitialLeft() - panelLeft;
     dy = image->InitialTop() - panelTop;
   }
@@ -122,7 +123,9 @@ void TBoardHighlight::PlacePopup(int panelLeft, int panelTop) {
   }
   TPoint place{board->Left() - dx, board->Top() - dy};
   if (const TWinControl* host = board->Parent()) place = host->ClientToScreen(place);
-  popup->SetBounds(place.X, place.Y, popup->Width(), popup->Height());
+  const TRect area = Screen->MonitorFromPoint(ClientToScreen({Width() / 2, Height() / 2})).WorkareaRect;
+  return {KeptOnScreen(place.X, popup->Width(), area.Left, area.Right),
+          KeptOnScreen(place.Y, popup->Height(), area.Top, area.Bottom)};
 }
 
 void TBoardHighlight::PopupClosed(TObject*, TCloseAction&) {

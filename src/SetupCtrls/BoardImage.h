@@ -40,6 +40,9 @@ class TBoardImage : public tk::TCustomPanel {
   TBoardHighlight* First() const;
   void SetFirst(TBoardHighlight* v);
 
+  // Places the image in the middle of its form when it is to be centred there, as each paint
+  // does first; the first call also records where the image was.
+  void CentreOnForm();
   // The position at the first paint, before the control centred itself; 0 until then.
   int InitialLeft() const { return FInitialLeft; }
   int InitialTop() const { return FInitialTop; }
@@ -69,7 +72,6 @@ class TBoardImage : public tk::TCustomPanel {
   void PreparePaint() override;
 
  private:
-  void CentreOnForm();
   void HandlePictureChange();
   bool UpdatePalette();
   // Keyboard (BoardImageKeyboard.cpp).

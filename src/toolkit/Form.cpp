@@ -127,9 +127,24 @@ void TCustomForm::BoundsChanged(const TRect& oldBounds) {
 }
 
 void TCustomForm::UpdateBoundsFromWindow(const TRect& outer) {
+  const TRect before = BoundsRect();
   FUpdatingFromWindow = true;
   TControl::SetBounds(outer.Left, outer.Top, outer.Width(), outer.Height());
   FUpdatingFromWindow = false;
+  if (BoundsRect() == before || !Application || Application->MainForm() != this) return;
+  // Every form that shows relative to the main form goes with it, to another monitor too.
+  for (int i = 0; i < Screen->FormCount(); ++i)
+    if (TCustomForm* form = Screen->Forms(i); form != this && form->Visible()) form->FollowMainForm();
+}
+
+bool TCustomForm::FollowsMainForm() const {
+  return !FMovedByUser && (FPlacement || FPosition == poMainFormCenter || FPosition == poOwnerFormCenter);
+}
+
+void TCustomForm::FollowMainForm() {
+  if (!FollowsMainForm()) return;
+  const TRect b = PlacedBounds();
+  SetBounds(b.Left, b.Top, b.Width(), b.Height());
 }
 
 void TCustomForm::ClientResized(int oldWidth, int oldHeight) {
@@ -137,8 +152,13 @@ void TCustomForm::ClientResized(int oldWidth, int oldHeight) {
   Invalidate();
 }
 
-TRect TCustomForm::InitialBounds() const {
+TRect TCustomForm::PlacedBounds() const {
   int l = Left(), t = Top();
+  if (FMovedByUser) return BoundsRect();
+  if (FPlacement) {
+    const TPoint p = FPlacement();
+    return Bounds(p.X, p.Y, Width(), Height());
+  }
   switch (FPosition) {
     case poScreenCenter:
     case poDesktopCenter:

@@ -102,8 +102,17 @@ class TCustomForm : public TWinControl {
   void ClientResized(int oldWidth, int oldHeight);
   // Backend use: the user or the window system maximised, minimised or restored the window.
   void UpdateWindowStateFromWindow(TWindowState state) { FWindowState = state; }
-  // Backend use: restored-state bounds to use when the window is shown.
-  TRect InitialBounds() const;
+  // Where the program puts the form's outer top-left each time it is shown and whenever the main
+  // form moves or changes size, until the user moves the form by hand. Without one, a form
+  // centred by its Position is centred again; any other stays where it was put.
+  using TPlacement = std::function<TPoint()>;
+  void SetPlacement(TPlacement placement) { FPlacement = std::move(placement); }
+  // Backend use: restored-state bounds to use when the window is shown: where the placement or
+  // the Position puts it, or where it is for a form the user moved.
+  TRect PlacedBounds() const;
+  // Backend use: the user moved the window by hand; it stays where they put it from now on.
+  void MovedByUser() { FMovedByUser = true; }
+  bool WasMovedByUser() const { return FMovedByUser; }
   // Backend use: the size was last set through the client area, which keeps its size when the
   // window system frames the window (the frame's size is unknown until then).
   bool KeepsClientSize() const { return FKeepsClientSize; }
@@ -134,11 +143,15 @@ class TCustomForm : public TWinControl {
 
  private:
   TFormBackend* FormBackend() const;
+  // A secondary form placed relative to the main form goes where its placement now puts it.
+  void FollowMainForm();
+  bool FollowsMainForm() const;
   struct TField {
     std::string Name;
     std::function<bool(TComponent*)> Bind;
   };
   std::vector<TField> FFields;
+  TPlacement FPlacement;
   TComponentReference<TMainMenu> FMenu{this};
   TControlRef FActiveControl;
   TPosition FPosition = poDefaultPosOnly;
@@ -150,6 +163,7 @@ class TCustomForm : public TWinControl {
   bool FActive = false;
   bool FUpdatingFromWindow = false;
   bool FKeepsClientSize = false;
+  bool FMovedByUser = false;
 };
 
 class TForm : public TCustomForm {

@@ -15,6 +15,9 @@ class TPointerHost {
   virtual TCustomForm* FormAt(TPoint screenPos) const = 0;
   // The pointer's screen position now.
   virtual TPoint CursorPos() const = 0;
+  // False when the window system has told that the pointer is over none of the program's
+  // windows: then neither question needs asking.
+  virtual bool PointerMayBeOverForm() const { return true; }
 };
 
 }  // namespace tk

@@ -47,7 +47,7 @@ TControl* TPointerRouter::ControlAtScreen(TPoint screenPos) const {
 }
 
 void TPointerRouter::UpdateMouseControl() {
-  TControl* now = ControlAtScreen(FHost.CursorPos());
+  TControl* now = FHost.PointerMayBeOverForm() ? ControlAtScreen(FHost.CursorPos()) : nullptr;
   TControl* before = FMouseControl.Get();
   if (now == before) return;
   // The new control is current before anyone hears of it, so a check run from inside a handler

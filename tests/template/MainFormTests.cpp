@@ -52,7 +52,7 @@ TEST_F(MainWindow, HasItsDeclaredSettings) {
 
 TEST_F(MainWindow, TheRestoredWindowIsCentredOnTheScreen) {
   tk::testing::SetScreenSize(TPoint{1280, 1024});
-  EXPECT_EQ(form->InitialBounds(), Bounds(224, 189, 831, 645));
+  EXPECT_EQ(form->PlacedBounds(), Bounds(224, 189, 831, 645));
   tk::testing::SetScreenSize(std::nullopt);
 }
 

@@ -187,7 +187,7 @@ TEST(Form, FormsBuiltInCodeAreCentredOnTheMainFormOrKeepTheirPlace) {
     form->SetPosition(c.Position);
     form->SetClientSize(305, 122);
     const TRect expected = Bounds(c.Expected.X, c.Expected.Y, 305, 122);
-    EXPECT_EQ(form->InitialBounds(), expected);
+    EXPECT_EQ(form->PlacedBounds(), expected);
     form->Show();
     EXPECT_TRUE(tk::testing::RunUntil([&] { return form->BoundsRect() == expected; }, 2000));
     EXPECT_EQ(form->BoundsRect(), expected);
@@ -218,7 +218,7 @@ TEST_P(Placement, FirstShowPlacesTheWindow) {
   TForm form(nullptr);
   form.SetBounds(311, 80, 831, 645);
   form.SetPosition(GetParam().Position);
-  EXPECT_EQ(form.InitialBounds(), GetParam().Expected);
+  EXPECT_EQ(form.PlacedBounds(), GetParam().Expected);
   tk::testing::SetScreenSize(std::nullopt);
 }
 

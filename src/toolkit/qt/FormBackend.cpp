@@ -4,7 +4,7 @@
 // Escape handed to the form; border styles, stay-on-top; the main window as every other window's
 // transient parent; the menu bar mirroring the form's main menu.
 // Missing: MDI, docking, scaling of a form designed at another pixel density.
-// The window itself is qt/FormWindow.cpp; the bounds applied again as its frame settles,
+// The window itself is qt/FormWindow.cpp; how its bounds reach it whatever the frame,
 // qt/FrameSettler.cpp.
 #include <QApplication>
 #include <QMenuBar>
@@ -17,6 +17,7 @@
 #include "toolkit/Menus.h"
 #include "toolkit/SafeCall.h"
 #include "toolkit/qt/FormWindow.h"
+#include "toolkit/qt/FrameExtentsWatch.h"
 #include "toolkit/qt/FrameSettler.h"
 #include "toolkit/qt/MenuBarMirror.h"
 #include "toolkit/qt/QtWidgetBackend.h"
@@ -31,15 +32,14 @@ class TQtFormBackend : public TQtWidgetBackend, public TFormBackend {
       : TQtWidgetBackend(form, new TFormWindow(form)),
         FForm(form),
         FWindow(static_cast<TFormWindow*>(Widget())),
-        FSettler(
-            form, FWindow, [this](const TRect& b, QSize extra) { ApplyGeometry(b, extra); },
-            [this] { return FPlacedBySystem; }) {
+        FSettler(form, FWindow) {
+    WatchFrameExtents();
     FWindow->setWindowTitle(QString::fromStdString(form->Caption()));
     SetBorderStyle(form->BorderStyle());
     SetStayOnTop(form->FormStyle() == fsStayOnTop);
     SetMenu(form->Menu());
     SetSizeLimits(*form->Constraints());
-    FWindow->OnFrameChanged = [this] { FSettler.FrameChanged(); };
+    FWindow->OnFrameChanged = [this](bool reported) { FSettler.FrameChanged(reported); };
     FWindow->OnStateChanged = [this] { FSettler.StateChanged(); };
     FWindow->OnExposed = [this] { FirstPaintDone(); };
     // The timer's event also wakes the loop, so idle work follows a wait that ran out.
@@ -63,18 +63,8 @@ class TQtFormBackend : public TQtWidgetBackend, public TFormBackend {
 
   void SetGeometry(const TRect& b) override {
     // A move asked for once the window is up is the program's own, whoever placed it first.
-    if (FWindow->isVisible()) FPlacedBySystem = false;
-    // Left/Top/Width/Height describe the outer frame; Qt sizes the inside.
-    const QSize extra = FrameExtra(*FWindow);
-    // Before the window manager has framed the window the frame is unknown: the bounds are
-    // applied again once it is known (a window shown maximised gets there when restored).
-    FSettler.BoundsAsked(b, extra);
-    ApplyGeometry(b, extra);
-  }
-
-  void ApplyGeometry(const TRect& b, QSize extra) {
-    if (!FPlacedBySystem) FWindow->move(b.Left, b.Top);
-    FWindow->resize(std::max(0, b.Width() - extra.width()), std::max(0, b.Height() - extra.height()));
+    if (FWindow->isVisible()) FSettler.SetPlacedBySystem(false);
+    FSettler.Place(b);
     FWindow->LayoutChildren();
   }
 
@@ -139,7 +129,7 @@ class TQtFormBackend : public TQtWidgetBackend, public TFormBackend {
   // A fixed-size window keeps the size it was shown with instead.
   void SetSizeLimits(const TSizeConstraints& limits) override {
     if (FFixedSize) return;
-    const QSize extra = FrameExtra(*FWindow);
+    const QSize extra = FSettler.FrameSize();
     auto inner = [](int outer, int frame, int none) { return outer > 0 ? std::max(0, outer - frame) : none; };
     FWindow->setMinimumSize(inner(limits.MinWidth(), extra.width(), 0), inner(limits.MinHeight(), extra.height(), 0));
     FWindow->setMaximumSize(inner(limits.MaxWidth(), extra.width(), QWIDGETSIZE_MAX),
@@ -150,28 +140,19 @@ class TQtFormBackend : public TQtWidgetBackend, public TFormBackend {
     if (!FWindow->isVisible() && state != wsMinimized) FFirstPaintWait.start();
     // The main form may have come into being after this form's window.
     SetBorderStyle(FForm->BorderStyle());
-    if (!FShownOnce) {
-      FShownOnce = true;
-      TRect b = FForm->InitialBounds();
-      // A form at the default position is placed by the window manager: the window goes up
-      // without a position of ours, and its bounds follow the window manager's report.
+    if (!FWindow->isVisible()) {
+      // A form at the default position is placed by the window manager the first time: the
+      // window goes up without a position of ours, and its bounds follow the window manager's
+      // report. Shown again, it comes back where it was left.
       const TPosition position = FForm->Position();
-      FPlacedBySystem = position == poDefault || position == poDefaultPosOnly;
-      if (FPlacedBySystem) FWindow->setAttribute(Qt::WA_Moved, false);
-      // The form answers where it goes at once; the window manager's reports follow.
+      FSettler.SetPlacedBySystem(!FShownOnce && (position == poDefault || position == poDefaultPosOnly));
+      if (FSettler.PlacedBySystem()) FWindow->setAttribute(Qt::WA_Moved, false);
+      FShownOnce = true;
+      // Every show goes where the form's placement puts it now; the form answers at once, the
+      // window manager's reports follow.
+      const TRect b = FForm->PlacedBounds();
       FForm->UpdateBoundsFromWindow(b);
       SetGeometry(b);
-    } else if (FPlacedBySystem && !FWindow->isVisible()) {
-      // Shown again where it was left (the form follows the window manager's reports, the
-      // user's moves included), not wherever the window manager would put a new window.
-      FPlacedBySystem = false;
-      // Qt's move() of a window to where it is already leaves the window system free to place
-      // it: the window's own position request is what counts.
-      const QPoint place(FForm->Left(), FForm->Top());
-      if (QWindow* window = FWindow->windowHandle())
-        window->setFramePosition(place);
-      else
-        FWindow->move(place);
     }
     if (FFixedSize) FWindow->setFixedSize(FWindow->size());
     BelongToPopupParent();
@@ -186,6 +167,7 @@ class TQtFormBackend : public TQtWidgetBackend, public TFormBackend {
         FWindow->showNormal();
         break;
     }
+    FSettler.Shown(state);
   }
 
   int ClientWidth() const override { return FWindow->Client()->width(); }
@@ -228,7 +210,6 @@ class TQtFormBackend : public TQtWidgetBackend, public TFormBackend {
   QTimer FFirstPaintWait;
   std::unique_ptr<TMenuBarMirror> FMirror;
   bool FShownOnce = false;
-  bool FPlacedBySystem = false;
   bool FFixedSize = false;
 };
 

@@ -10,6 +10,7 @@
 
 #include "toolkit/SafeCall.h"
 #include "toolkit/qt/Conversions.h"
+#include "toolkit/qt/FrameExtentsWatch.h"
 
 namespace tk {
 
@@ -53,6 +54,10 @@ bool TFormWindow::eventFilter(QObject* watched, QEvent* e) {
     PrepareWindowPaint();
     if (e->type() == QEvent::Expose && windowHandle()->isExposed() && OnExposed) OnExposed();
   }
+  if (watched == windowHandle() && e->type() == FrameExtentsChanged) {
+    ReportBounds();
+    FrameChanged(false);
+  }
   return QWidget::eventFilter(watched, e);
 }
 
@@ -64,15 +69,15 @@ void TFormWindow::showEvent(QShowEvent* e) {
   QWidget::showEvent(e);
 }
 
-void TFormWindow::resizeEvent(QResizeEvent*) {
+void TFormWindow::resizeEvent(QResizeEvent* e) {
   LayoutChildren();
   ReportBounds();
-  FrameChanged();
+  FrameChanged(e->spontaneous());
 }
 
-void TFormWindow::moveEvent(QMoveEvent*) {
+void TFormWindow::moveEvent(QMoveEvent* e) {
   ReportBounds();
-  FrameChanged();
+  FrameChanged(e->spontaneous());
 }
 
 // Keys the focused control left alone reach the window; the form decides what they do.
@@ -118,8 +123,8 @@ TWindowState TFormWindow::CurrentState() const {
   return wsNormal;
 }
 
-void TFormWindow::FrameChanged() {
-  if (OnFrameChanged) OnFrameChanged();
+void TFormWindow::FrameChanged(bool reported) {
+  if (OnFrameChanged) OnFrameChanged(reported);
 }
 
 void TFormWindow::PrepareWindowPaint() {
@@ -134,7 +139,11 @@ bool TFormWindow::DialogKey(unsigned key, bool shift) {
 }
 
 void TFormWindow::ReportBounds() {
-  if (isVisible()) SafeCall([&] { FForm->UpdateBoundsFromWindow(ToTRect(frameGeometry())); });
+  if (!isVisible()) return;
+  // The window's own frame margins are the window manager's latest; the widget's copy is renewed
+  // only when the window moves.
+  const QRect outer = windowHandle() ? windowHandle()->frameGeometry() : frameGeometry();
+  SafeCall([&] { FForm->UpdateBoundsFromWindow(ToTRect(outer)); });
 }
 
 }  // namespace tk

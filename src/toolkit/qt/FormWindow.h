@@ -29,8 +29,10 @@ class TFormWindow : public QWidget {
   explicit TFormWindow(TCustomForm* form);
   TClientWidget* Client() const { return FClient; }
   void SetMenuBar(QMenuBar* bar);
-  // Called when the window manager moved or resized the window, and when it changed its state.
-  std::function<void()> OnFrameChanged;
+  // Called when the window was moved or resized (reported: by the window system, not as the echo
+  // of the program's own request) or the window manager changed its frame, and when it changed
+  // the window's state.
+  std::function<void(bool reported)> OnFrameChanged;
   std::function<void()> OnStateChanged;
   // Called when the window system lets the window be seen; Qt paints it within the same event.
   std::function<void()> OnExposed;
@@ -41,8 +43,8 @@ class TFormWindow : public QWidget {
   bool event(QEvent* e) override;
   bool eventFilter(QObject* watched, QEvent* e) override;
   void showEvent(QShowEvent* e) override;
-  void resizeEvent(QResizeEvent*) override;
-  void moveEvent(QMoveEvent*) override;
+  void resizeEvent(QResizeEvent* e) override;
+  void moveEvent(QMoveEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
   bool focusNextPrevChild(bool next) override;
   void closeEvent(QCloseEvent* e) override;
@@ -50,7 +52,7 @@ class TFormWindow : public QWidget {
 
  private:
   TWindowState CurrentState() const;
-  void FrameChanged();
+  void FrameChanged(bool reported);
   void PrepareWindowPaint();
   bool DialogKey(unsigned key, bool shift);
   void ReportBounds();

@@ -1,97 +1,106 @@
-// Implemented: outer bounds applied again as the frame extents become known or change, a form
-// sized by its client area growing by its frame (centred forms staying centred, windows kept in
-// their monitor's work area), state changes left to settle before bounds are applied.
-// Missing: frames that change later than the watch (25 ticks of 20 ms) on their own.
+// Implemented: outer bounds applied through the client area's place and size once the window
+// manager has reported its frame, and again when the frame changes; a form sized by its client
+// area growing by the frame (placed again with its new size); a move that nobody asked for taken
+// as the user's, after which the form stays where they put it.
+// Missing: frames that differ per edge from one show to the next are taken as they come.
 #include "toolkit/qt/FrameSettler.h"
 
+#include <QWindow>
 #include <algorithm>
 
 #include "toolkit/SafeCall.h"
-#include "toolkit/Screen.h"
 
 namespace tk {
 
 namespace {
 
-bool CentresItself(TPosition position) {
-  return position == poScreenCenter || position == poDesktopCenter || position == poMainFormCenter ||
-         position == poOwnerFormCenter;
-}
-
-// A window that fitted the work area of its monitor before its frame grew around it is moved
-// back inside, as far as the area's left and top edges allow: the frame must not push a window
-// that was kept on the screen off it.
-TRect KeptInWorkArea(const TRect& unframed, const TRect& framed) {
-  const TPoint centre{(unframed.Left + unframed.Right) / 2, (unframed.Top + unframed.Bottom) / 2};
-  const TRect area = Screen->MonitorFromPoint(centre).WorkareaRect;
-  if (unframed.Left < area.Left || unframed.Top < area.Top || unframed.Right > area.Right ||
-      unframed.Bottom > area.Bottom)
-    return framed;
-  const int dx = std::min(std::max(0, framed.Right - area.Right), framed.Left - area.Left);
-  const int dy = std::min(std::max(0, framed.Bottom - area.Bottom), framed.Top - area.Top);
-  return OffsetRect(framed, -dx, -dy);
+QMargins ReportedFrame(const QWidget& window) {
+  const QWindow* handle = window.windowHandle();
+  return handle ? handle->frameMargins() : QMargins();
 }
 
 }  // namespace
 
-QSize FrameExtra(const QWidget& window) { return window.frameGeometry().size() - window.geometry().size(); }
+QSize TFrameSettler::FrameSize() const { return {FFrame.left() + FFrame.right(), FFrame.top() + FFrame.bottom()}; }
 
-TFrameSettler::TFrameSettler(TCustomForm* form, QWidget* window, std::function<void(const TRect&, QSize)> apply,
-                             std::function<bool()> placedBySystem)
-    : FForm(form), FWindow(window), FApply(std::move(apply)), FPlacedBySystem(std::move(placedBySystem)) {
-  // A window manager may report a state for a moment on its way to another: mutter, mapping
-  // a window shown maximised, at times reports it normal for a few milliseconds. Bounds applied
-  // in that moment would restore the window for good, so a new state must hold first.
-  FStateSettle.setSingleShot(true);
-  FStateSettle.setInterval(150);
-  QObject::connect(&FStateSettle, &QTimer::timeout, [this] { ApplyPendingBounds(); });
-  FSettle.setInterval(20);
-  QObject::connect(&FSettle, &QTimer::timeout, [this] { SettleTick(); });
+void TFrameSettler::Place(const TRect& outer) {
+  FWanted = outer;
+  FWantedClient = QSize(outer.Width(), outer.Height()) - FrameSize();
+  FSettled = false;
+  Apply(outer);
 }
 
-void TFrameSettler::BoundsAsked(const TRect& bounds, QSize extra) {
-  FPendingBounds = extra.isNull() ? std::optional<TRect>(bounds) : std::nullopt;
-  FPendingExtra = extra;
+void TFrameSettler::Shown(TWindowState state) {
+  FAwaitingMaximised = state == wsMaximized && !(FWindow->windowState() & Qt::WindowMaximized);
+  // Only a report that comes after this request tells where the window went.
+  FSettled = false;
 }
 
-void TFrameSettler::FrameChanged() { ApplyPendingBounds(); }
+void TFrameSettler::StateChanged() {
+  if (FWindow->windowState() & Qt::WindowMaximized) FAwaitingMaximised = false;
+  FrameChanged(false);
+}
 
-void TFrameSettler::StateChanged() { FStateSettle.start(); }
-
-void TFrameSettler::ApplyPendingBounds() {
-  if (!FPendingBounds || !FWindow->isVisible() || FWindow->windowState() != Qt::WindowNoState ||
-      FStateSettle.isActive())
+void TFrameSettler::Apply(const TRect& outer) {
+  const QSize frame = FrameSize();
+  const QSize inner(std::max(0, outer.Width() - frame.width()), std::max(0, outer.Height() - frame.height()));
+  if (FPlacedBySystem) {
+    FWindow->resize(inner);
     return;
-  const QSize extra = FrameExtra(*FWindow);
-  if (extra.isNull()) return;
-  if (!FSettle.isActive()) {
-    FSettleTicks = 0;
-    FSettle.start();
   }
-  if (extra == FPendingExtra) return;
-  const bool placedBySystem = FPlacedBySystem();
-  // A form sized by its client area keeps that size: the frame grows around it.
-  if (FForm->KeepsClientSize()) {
-    TRect& b = *FPendingBounds;
-    const int grownX = extra.width() - FPendingExtra.width(), grownY = extra.height() - FPendingExtra.height();
-    // A form centred on the screen or another form stays centred as it grows.
-    if (CentresItself(FForm->Position()) && !placedBySystem)
-      b = Bounds(b.Left - grownX / 2, b.Top - grownY / 2, b.Width(), b.Height());
-    const TRect unframed = b;
-    b.Right += grownX;
-    b.Bottom += grownY;
-    if (!placedBySystem) b = KeptInWorkArea(unframed, b);
-    SafeCall([&] { FForm->UpdateBoundsFromWindow(b); });
+  if (FFrame.isNull()) {
+    // Before the window is made this asks for the outer frame's place, wherever the window
+    // manager's frame will be; a window without a frame has its client area there.
+    FWindow->move(outer.Left, outer.Top);
+    FWindow->resize(inner);
+    return;
   }
-  FPendingExtra = extra;
-  FApply(*FPendingBounds, extra);
+  const QRect client(QPoint(outer.Left + FFrame.left(), outer.Top + FFrame.top()), inner);
+  FWindow->setGeometry(client);
+  // A hidden window's place reaches the window system only through its own request: shown
+  // again, it would otherwise come up where the window manager left it when it was hidden
+  // (mutter leaves it a title bar higher), or where it places new windows.
+  if (QWindow* handle = FWindow->windowHandle(); handle && !FWindow->isVisible()) handle->setGeometry(client);
 }
 
-void TFrameSettler::SettleTick() {
-  ApplyPendingBounds();
-  if (++FSettleTicks < 25) return;
-  FSettle.stop();
-  FPendingBounds.reset();
+TRect TFrameSettler::GrownByFrame(const TRect& outer) const {
+  const QSize size = FWantedClient + FrameSize();
+  return Bounds(outer.Left, outer.Top, size.width(), size.height());
+}
+
+void TFrameSettler::FrameChanged(bool placeReported) {
+  if (!FWindow->isVisible() || FWindow->windowState() != Qt::WindowNoState || FAwaitingMaximised) return;
+  const QMargins frame = ReportedFrame(*FWindow);
+  if (frame.isNull()) return;
+  if (frame == FFrame || !FWanted) {
+    FFrame = frame;
+    if (placeReported) NoteReportedPlace();
+    return;
+  }
+  FFrame = frame;
+  TRect b = *FWanted;
+  if (FForm->KeepsClientSize()) {
+    // The frame grows around the client area; the form is placed again with its new size.
+    b = GrownByFrame(b);
+    SafeCall([&] {
+      FForm->UpdateBoundsFromWindow(b);
+      if (!FPlacedBySystem) b = FForm->PlacedBounds();
+    });
+  }
+  Place(b);
+}
+
+void TFrameSettler::NoteReportedPlace() {
+  if (!FWanted || FPlacedBySystem || FFrame.isNull()) return;
+  const QRect client = FWindow->geometry();
+  const TPoint at{client.x() - FFrame.left(), client.y() - FFrame.top()};
+  if (at.X == FWanted->Left && at.Y == FWanted->Top) {
+    FSettled = true;
+    return;
+  }
+  if (!FSettled) return;
+  FWanted.reset();
+  SafeCall([this] { FForm->MovedByUser(); });
 }
 
 }  // namespace tk

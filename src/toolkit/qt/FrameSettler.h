@@ -1,51 +1,61 @@
 #pragma once
-// The outer bounds of a form's window once the window manager has framed it. The window manager
-// reports a window's frame extents only after it has framed the window, and again, without any
-// event that reaches the widget, when it restores a maximised window (whose frame is thinner).
-// So once the window is in its normal state the extents are watched for a short while, and the
-// outer bounds applied again with each new value.
+// How a form's window gets where the program puts it, whatever frame the window manager adds.
+// The frame is learnt from the window manager's own reports (the window's moves and resizes, and
+// the frame-extents property it sets on X, see FrameExtentsWatch.h), never assumed: once it is
+// known, the program asks for the client area's place and size that put the outer frame at the
+// bounds it wants. Bounds asked for before the frame is known are asked again once it is, and
+// again whenever it changes (a maximised window restored gets a thicker frame). All of it runs on
+// the window system's events: nothing is polled.
+#include <QMargins>
 #include <QSize>
-#include <QTimer>
 #include <QWidget>
-#include <functional>
 #include <optional>
 
 #include "toolkit/Form.h"
 
 namespace tk {
 
-// What the window manager's frame adds to the window's size; none before it has framed it.
-QSize FrameExtra(const QWidget& window);
-
 class TFrameSettler {
  public:
-  // apply places the window for outer bounds and a frame size; placedBySystem tells whether the
-  // window manager chose the window's position (it is then not moved).
-  TFrameSettler(TCustomForm* form, QWidget* window, std::function<void(const TRect&, QSize)> apply,
-                std::function<bool()> placedBySystem);
+  TFrameSettler(TCustomForm* form, QWidget* window) : FForm(form), FWindow(window) {}
   TFrameSettler(const TFrameSettler&) = delete;
   TFrameSettler& operator=(const TFrameSettler&) = delete;
-  // The program asked for these bounds while the frame measured extra (null before the window
-  // manager has framed the window: the bounds are applied again once the frame is known).
-  void BoundsAsked(const TRect& bounds, QSize extra);
-  // The window manager moved or resized the window.
-  void FrameChanged();
-  // The window manager changed the window's state.
+
+  // The window manager chooses the window's position (the first show of a form at the default
+  // position); the window is then only sized.
+  void SetPlacedBySystem(bool v) { FPlacedBySystem = v; }
+  bool PlacedBySystem() const { return FPlacedBySystem; }
+  // The program asks for these outer bounds.
+  void Place(const TRect& outer);
+  // The window has just been asked to show in this state.
+  void Shown(TWindowState state);
+  // The window system moved or resized the window (placeReported: the window system's report, not
+  // the echo of the program's own request), or reported a new frame.
+  void FrameChanged(bool placeReported);
+  // The window system changed the window's state.
   void StateChanged();
+  // What the frame adds to the client area's size; none before the frame is known.
+  QSize FrameSize() const;
 
  private:
-  void ApplyPendingBounds();
-  void SettleTick();
+  void Apply(const TRect& outer);
+  TRect GrownByFrame(const TRect& outer) const;
+  void NoteReportedPlace();
 
   TCustomForm* FForm;
   QWidget* FWindow;
-  std::function<void(const TRect&, QSize)> FApply;
-  std::function<bool()> FPlacedBySystem;
-  std::optional<TRect> FPendingBounds;
-  QSize FPendingExtra;
-  QTimer FSettle;
-  QTimer FStateSettle;
-  int FSettleTicks = 0;
+  // The frame of the window in its normal state, as the window manager last reported it.
+  QMargins FFrame;
+  std::optional<TRect> FWanted;
+  // The client area that the wanted bounds leave with the frame known when they were asked.
+  QSize FWantedClient;
+  bool FPlacedBySystem = false;
+  // The window went where it was asked; a move reported after that is someone else's.
+  bool FSettled = false;
+  // Shown maximised and not yet reported so: a normal state seen meanwhile is the window
+  // manager's passing one (mutter reports it for a few milliseconds while it maps the window),
+  // and bounds applied then would restore the window for good.
+  bool FAwaitingMaximised = false;
 };
 
 }  // namespace tk

@@ -22,6 +22,7 @@
 #include "toolkit/qt/AccessibleFactory.h"
 #include "toolkit/qt/PlatformChoice.h"
 #include "toolkit/qt/QtPointerHost.h"
+#include "toolkit/qt/X11Connection.h"
 
 namespace tk {
 
@@ -38,6 +39,7 @@ class TPointerWatcher : public QObject {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched->isWindowType()) TQtPointerHost::NotePointerEvent(watched, event);
     bool moved = event->type() == QEvent::MouseMove || event->type() == QEvent::Leave;
     if (moved && watched->isWindowType()) SafeCall([this] { FApplication->Pointer().UpdateMouseControl(); });
     return QObject::eventFilter(watched, event);
@@ -114,8 +116,10 @@ TApplication::TApplication(int* argc, char** argv)
   if (!QApplication::instance()) FLoop->OwnQt = argc ? StartQt(*argc, argv) : StartQt(FLoop->Argc, FLoop->Argv);
   QApplication::setQuitOnLastWindowClosed(false);
   qApp->installEventFilter(&FLoop->Watcher);
-  FLoop->Idle = QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock,
-                                 [this] { DoIdle(); });
+  FLoop->Idle = QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, [this] {
+    DoIdle();
+    FlushX11Requests();
+  });
   Application = this;
 }
 
