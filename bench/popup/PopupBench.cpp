@@ -1,8 +1,15 @@
 // Times the pointer's arrival on the termination circle of the real main window until its popup
 // is on screen: the first time, when the circle builds the popup (moving the panel in, making the
-// buttons, the memo and the status bar), and again, when it shows the hidden popup. The baseline,
-// measured in the same run, shows a plain window of the popup's size with nothing in it. "On
-// screen" means shown and the event queue drained once, so the window has been painted.
+// buttons, the memo and the status bar), and again, when it shows the hidden popup. Two
+// baselines, measured in the same rounds of the same run: a toolkit form of the popup's size with
+// nothing in it, shown once, and a plain Qt tool window of the popup's size with plain Qt children
+// like the popup's (a read-only text box, three buttons, a status line), shown, hidden and shown
+// again, the fair baseline of the popup's showing again. "On screen" means shown and the event
+// queue drained once, so the window has been painted.
+//   popup_bench                                   offscreen
+//   cmake --build build --target measure-popup    on Xvfb with openbox (QT_QPA_PLATFORM=xcb and
+//                                                 scripts/virtual-display.sh), where the window
+//                                                 manager's round trips count
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -11,6 +18,12 @@
 #include <functional>
 #include <memory>
 #include <vector>
+
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QWidget>
+#include <QWindow>
 
 #include "SetupCtrls/BoardHighlight.h"
 #include "SetupCtrls/HelpForm.h"
@@ -40,20 +53,45 @@ double CpuMicroseconds() {
 
 // Time and CPU of the work until the window it shows is exposed and its queued paint is done.
 // The loop spins rather than waits, so the time is not rounded up to a wake-up period; the spin
-// counts as CPU alike for the popup and the plain window.
-TCost Measure(const std::function<void()>& work, const std::function<TCustomForm*()>& shown) {
+// counts as CPU alike for the popup and the plain windows.
+TCost Measure(const std::function<void()>& work, const std::function<bool()>& exposed) {
   const auto start = Clock::now();
   const double cpuStart = CpuMicroseconds();
   work();
   for (;;) {
     testing::ProcessPendingEvents();
-    TCustomForm* form = shown();
-    if (form && testing::IsExposed(form)) break;
+    if (exposed()) break;
     if (Clock::now() - start > std::chrono::seconds(5)) std::fprintf(stderr, "no window came up\n"), std::exit(1);
   }
   testing::ProcessPendingEvents();
   return {std::chrono::duration<double, std::micro>(Clock::now() - start).count(), CpuMicroseconds() - cpuStart};
 }
+
+bool Exposed(const QWidget& window) { return window.windowHandle() && window.windowHandle()->isExposed(); }
+
+// The popup's size and controls, laid out as the popup lays out its own, made of plain Qt widgets.
+class TPlainToolWindow : public QWidget {
+ public:
+  TPlainToolWindow() : QWidget(nullptr, Qt::Tool | Qt::WindowStaysOnTopHint) {
+    constexpr int width = 209, height = 198, buttonWidth = 58, buttonHeight = 25, margin = 6, statusHeight = 19;
+    setWindowTitle("Plain tool window");
+    resize(width, height);
+    const int buttonTop = height - statusHeight - buttonHeight;
+    auto* text = new QPlainTextEdit("Termination is off on every port.", this);
+    text->setReadOnly(true);
+    text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    text->setGeometry(margin, margin, width - 2 * margin, buttonTop - 2 * margin);
+    const int lefts[] = {margin, (width - buttonWidth) / 2, width - buttonWidth - margin};
+    const char* captions[] = {"Previous", "Next", "Done"};
+    for (int i = 0; i < 3; ++i) {
+      auto* button = new QPushButton(captions[i], this);
+      button->setGeometry(lefts[i], buttonTop, buttonWidth, buttonHeight);
+    }
+    auto* status = new QStatusBar(this);
+    status->setSizeGripEnabled(false);
+    status->setGeometry(0, height - statusHeight, width, statusHeight);
+  }
+};
 
 double Median(std::vector<double> times) {
   std::nth_element(times.begin(), times.begin() + static_cast<long>(times.size() / 2), times.end());
@@ -71,7 +109,7 @@ TPoint CentreOnScreen(const TControl* control) {
 }
 
 struct TRound {
-  TCost Plain, First, Again;
+  TCost Plain, First, Again, ToolFirst, ToolAgain;
 };
 
 // One main window: a plain window shown, the popup built and shown, hidden, shown again.
@@ -97,20 +135,30 @@ TRound MeasureRound() {
   plain.SetBorderStyle(bsSizeToolWin);
   plain.SetFormStyle(fsStayOnTop);
   plain.SetClientSize(209, 198);
-  round.Plain = Measure([&] { plain.Show(); }, [&] { return &plain; });
+  round.Plain = Measure([&] { plain.Show(); }, [&] { return testing::IsExposed(&plain); });
   plain.Hide();
   testing::RunUntil([&] { return !testing::IsExposed(&plain); }, 5000);
 
   const TPoint circle = CentreOnScreen(form->IENHighlight);
   auto popup = [] { return ShownPopup("Termination"); };
-  round.First = Measure([&] { testing::MovePointer(circle); }, popup);
+  auto popupExposed = [&] { return popup() && testing::IsExposed(popup()); };
+  round.First = Measure([&] { testing::MovePointer(circle); }, popupExposed);
   TCustomForm* built = popup();
+  const TPoint popupPlace{built->Left(), built->Top()};
   testing::MovePointer(away);
   testing::RunUntil([&] { return !testing::IsExposed(built); }, 5000);
   if (popup()) std::fprintf(stderr, "the popup did not close\n"), std::exit(1);
-  round.Again = Measure([&] { testing::MovePointer(circle); }, popup);
+  round.Again = Measure([&] { testing::MovePointer(circle); }, popupExposed);
   testing::MovePointer(away);
-  testing::ProcessPendingEvents();
+  testing::RunUntil([&] { return !testing::IsExposed(built); }, 5000);
+
+  // Where the popup came up, so that the window manager places both alike.
+  TPlainToolWindow tool;
+  tool.move(popupPlace.X, popupPlace.Y);
+  round.ToolFirst = Measure([&] { tool.show(); }, [&] { return Exposed(tool); });
+  tool.hide();
+  testing::RunUntil([&] { return !Exposed(tool); }, 5000);
+  round.ToolAgain = Measure([&] { tool.show(); }, [&] { return Exposed(tool); });
   return round;
 }
 
@@ -129,16 +177,28 @@ int main() {
     return Median(values);
   };
   const double wall = median(&TRound::Plain, &TCost::Wall), cpu = median(&TRound::Plain, &TCost::Cpu);
-  std::printf("%-34s %10s %7s %10s %7s\n", "median of 9 rounds", "time (us)", "ratio", "CPU (us)", "ratio");
+  std::printf("%-40s %10s %7s %10s %7s\n", "median of 9 rounds", "time (us)", "ratio", "CPU (us)", "ratio");
   const struct {
     const char* Name;
     TCost TRound::*Which;
-  } rows[] = {{"plain window of the popup's size", &TRound::Plain},
+  } rows[] = {{"toolkit form of the popup's size", &TRound::Plain},
               {"popup, first time (built)", &TRound::First},
-              {"popup, again (shown hidden)", &TRound::Again}};
+              {"popup, again (shown hidden)", &TRound::Again},
+              {"plain Qt tool window, first time", &TRound::ToolFirst},
+              {"plain Qt tool window, again", &TRound::ToolAgain}};
   for (const auto& row : rows) {
     const double w = median(row.Which, &TCost::Wall), c = median(row.Which, &TCost::Cpu);
-    std::printf("%-34s %10.0f %7.2f %10.0f %7.2f\n", row.Name, w, w / wall, c, c / cpu);
+    std::printf("%-40s %10.0f %7.2f %10.0f %7.2f\n", row.Name, w, w / wall, c, c / cpu);
   }
+  // The paired ratio: each round's popup against that round's tool window.
+  std::vector<double> wallRatios, cpuRatios;
+  for (const TRound& round : rounds) {
+    wallRatios.push_back(round.Again.Wall / round.ToolAgain.Wall);
+    cpuRatios.push_back(round.Again.Cpu / round.ToolAgain.Cpu);
+  }
+  std::printf("popup again / plain Qt tool window again, median of the rounds' ratios: time %.2f, CPU %.2f\n",
+              Median(wallRatios), Median(cpuRatios));
+  std::printf("(ratio columns: against the toolkit form of the popup's size; platform %s)\n",
+              getenv("QT_QPA_PLATFORM"));
   return 0;
 }

@@ -1,11 +1,13 @@
 // The baseline of the start-up measurement: the least a Qt 6 program does to show what the
-// program shows at start-up. A maximised window with the board photograph in the middle,
+// program shows at start-up. A maximised window with the program's menu bar (File, Settings with
+// the two circles' entries, Help) and the board photograph in the middle of its client area,
 // decoded by libjpeg from bytes compiled in (as the program holds it); at the first idle moment
 // a window with a read-only rich text, a title and a button is built, and 100 ms later shown.
 #include <csetjmp>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <span>
 
@@ -15,6 +17,8 @@
 #include <QApplication>
 #include <QImage>
 #include <QLabel>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
 #include <QTextEdit>
@@ -59,10 +63,9 @@ QImage DecodePhoto() {
   return image;
 }
 
-class PhotoWindow : public QWidget {
+class PhotoArea : public QWidget {
  public:
-  explicit PhotoWindow(QImage photo) : FPhoto(std::move(photo)) {
-    setWindowTitle("Baseline photograph");
+  explicit PhotoArea(QImage photo) : FPhoto(std::move(photo)) {
     setAutoFillBackground(true);
     setPalette(QPalette(Qt::white));
   }
@@ -97,6 +100,20 @@ constexpr const char* kHelpText =
     "<p><b>Help.</b> This window comes back from the <u>Help</u> menu at any time; the same menu tells "
     "how to reach technical support, with the card's name and the version of this program at hand.</p>";
 
+// The program's menu bar as it stands after its first paint, when the circles have added their
+// entries under Settings.
+void BuildMenuBar(QMainWindow& window, const std::function<void()>& showHelp) {
+  QMenuBar* bar = window.menuBar();
+  QMenu* file = bar->addMenu("&File");
+  QObject::connect(file->addAction("&Exit"), &QAction::triggered, qApp, &QCoreApplication::quit);
+  QMenu* settings = bar->addMenu("&Settings");
+  settings->addAction("&Termination");
+  settings->addAction("&Protocol");
+  QMenu* help = bar->addMenu("&Help");
+  QObject::connect(help->addAction("H&ow to use this program"), &QAction::triggered, showHelp);
+  help->addAction("&Technical Support");
+}
+
 QWidget* BuildHelpWindow() {
   auto* window = new QWidget;
   window->setWindowTitle("Baseline help");
@@ -124,9 +141,14 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "startup_baseline: the compiled-in photograph does not decode\n");
     return 1;
   }
-  PhotoWindow window(std::move(photo));
-  window.showMaximized();
+  QMainWindow window;
+  window.setWindowTitle("Baseline photograph");
+  window.setCentralWidget(new PhotoArea(std::move(photo)));
   std::unique_ptr<QWidget> help;
+  BuildMenuBar(window, [&] {
+    if (help) help->show();
+  });
+  window.showMaximized();
   // The program builds its Help window when the event loop first waits, and shows it 100 ms later.
   auto* dispatcher = QAbstractEventDispatcher::instance();
   QMetaObject::Connection firstIdle;

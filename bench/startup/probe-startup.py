@@ -1,8 +1,11 @@
 #!/usr/bin/env python3
 """One start-up run on the current X display (with a window manager): starts the program or the
-baseline, watches the screen until the board photograph is in place pixel for pixel and until the
-Help window is mapped, and prints one line:
-  <photo ms> <photo CPU ms> <Help ms> <Help CPU ms> <VmHWM kB> <RssAnon kB> <1-min load average>
+baseline, watches the screen until the board photograph is in place pixel for pixel, until the
+Help window is mapped and until it is painted, reads the process once more 2 s after that, and
+prints one line:
+  <photo ms> <photo CPU ms> <Help ms> <Help CPU ms> <VmHWM kB> <RssAnon kB>
+  <Help painted ms> <settled CPU ms> <settled VmHWM kB> <settled RssAnon kB> <settled switches>
+  <1-min load average>
   probe-startup.py program|baseline <executable> <photograph as binary PPM>
 
 Times run from just before the process is started to the beginning of the polling round that
@@ -11,6 +14,16 @@ started in it, which under load took up to half a second) and pauses 2 ms, so ea
 to within a few milliseconds. The CPU time (user and system, all the
 process's threads) is read from /proc/<pid>/task/*/schedstat, in nanoseconds, at the beginning of
 that same round; the memory from /proc/<pid>/status right when the Help window is first seen.
+"Settled" is 2 s after the Help window is first seen painted: its top and bottom rows of one
+colour, the same, not white (before it paints, the window shows what lay below it: the
+photograph, or a menu bar above a white client area). Then the CPU time, the memory
+and the context switches (voluntary and involuntary, summed over the threads from
+/proc/<pid>/task/*/status) are read once more.
+
+QT_SCALE_FACTOR is passed on to the process. At a scale other than 1 the photograph is not looked
+for and its two columns read "-": the program smooths it as it scales it, so no pixel on the
+screen can be compared with the decoded photograph's. The screen's size is whatever the display
+has (VIRTUAL_DISPLAY_SIZE of scripts/virtual-display.sh); the pointer waits in its corner.
 """
 import ctypes
 import glob
@@ -20,12 +33,14 @@ import sys
 import time
 
 PHOTO_W, PHOTO_H = 600, 357
-# Per kind: the main window's caption, the Help window's caption, whether a menu bar sits above
-# the client area, and the rectangles (in photograph pixels) that the highlight circles tint.
+# Per kind: the main window's caption, the Help window's caption, whether the photograph is
+# centred on the window's outer size (as the program places it) or on the client area below the
+# menu bar, and the rectangles (in photograph pixels) that the highlight circles tint.
 KINDS = {
-    "program": ("Setup", "Instructions for Settings utility", True, [(424, 128, 97, 105), (80, 136, 185, 185)]),
-    "baseline": ("Baseline photograph", "Baseline help", False, []),
+    "program": ("Setup", "Instructions for Settings utility", "outer", [(424, 128, 97, 105), (80, 136, 185, 185)]),
+    "baseline": ("Baseline photograph", "Baseline help", "client", []),
 }
+SETTLE_NS = 2_000_000_000
 ROUNDS_BETWEEN_GEOMETRY_READS = 20
 IS_VIEWABLE = 2
 ROUND_PAUSE_S = 0.002
@@ -188,17 +203,27 @@ class Screen:
         return rows
 
 
-def photo_origin(screen, geometry, has_menu_bar):
-    """Where the photograph belongs on the screen: centred on the window's outer size, below the
-    menu bar, as the program places it; the baseline centres it on its client area."""
+def photo_looked_for():
+    """Whether the photograph is looked for: at a scale the program smooths it, so that no pixel
+    of the screen can be compared with the decoded photograph's."""
+    value = os.environ.get("QT_SCALE_FACTOR", "1")
+    try:
+        return float(value) == 1
+    except ValueError:
+        sys.exit("probe-startup: QT_SCALE_FACTOR must be a number, not \"%s\"" % value)
+
+
+def photo_origin(screen, geometry, placement):
+    """Where the photograph belongs on the screen, below the menu bar: centred on the window's
+    outer size as the program places it, or on the client area as the baseline does."""
     ix, iy, iw, ih, fw, fh = geometry
-    if not has_menu_bar:
-        return ix + (iw - PHOTO_W) // 2, iy + (ih - PHOTO_H) // 2
     column = screen.grab(ix + iw - 3, iy, 1, 80)
     menu = next((dy for dy, p in enumerate(column or []) if p == b"\xff\xff\xff"), None)
     if menu is None or menu < 10:
         return None
-    return ix + (fw - PHOTO_W) // 2, iy + menu + (fh - PHOTO_H) // 2
+    if placement == "outer":
+        return ix + (fw - PHOTO_W) // 2, iy + menu + (fh - PHOTO_H) // 2
+    return ix + (iw - PHOTO_W) // 2, iy + menu + (ih - menu - PHOTO_H) // 2
 
 
 def photo_shown(screen, origin, photo, skips):
@@ -218,6 +243,21 @@ def photo_shown(screen, origin, photo, skips):
     return True
 
 
+def help_painted(screen, window):
+    """True when the window's top and bottom rows are of one colour, the same, and not white: the
+    background of a painted dialogue, which neither the photograph nor a menu bar above a white
+    client area shows."""
+    geometry = screen.inner_geometry(window)
+    if not geometry:
+        return False
+    x, y, w, h = geometry
+    top, bottom = screen.grab(x, y, w, 1), screen.grab(x, y + h - 1, w, 1)
+    if not top or not bottom:
+        return False
+    colour = top[0][:3]
+    return colour != b"\xff\xff\xff" and top[0] == colour * w and bottom[0] == top[0]
+
+
 def cpu_ns(pid):
     """User and system time of every live thread of the process, in nanoseconds."""
     total = 0
@@ -230,13 +270,30 @@ def cpu_ns(pid):
     return total
 
 
-def memory_kb(pid):
+def status_values(path):
     values = {}
-    with open("/proc/%d/status" % pid) as f:
+    with open(path) as f:
         for line in f:
             key, _, value = line.partition(":")
             values[key] = value.split()[0] if value.split() else "0"
+    return values
+
+
+def memory_kb(pid):
+    values = status_values("/proc/%d/status" % pid)
     return int(values["VmHWM"]), int(values["RssAnon"])
+
+
+def context_switches(pid):
+    """Voluntary and involuntary context switches of every live thread of the process."""
+    total = 0
+    for path in glob.glob("/proc/%d/task/*/status" % pid):
+        try:
+            values = status_values(path)
+            total += int(values["voluntary_ctxt_switches"]) + int(values["nonvoluntary_ctxt_switches"])
+        except (OSError, KeyError, ValueError):
+            pass  # a thread that ended between the listing and the read
+    return total
 
 
 def read_photo(path):
@@ -250,36 +307,43 @@ def read_photo(path):
 def main():
     if len(sys.argv) != 4 or sys.argv[1] not in KINDS:
         sys.exit("usage: probe-startup.py program|baseline <executable> <photograph.ppm>")
-    main_caption, help_caption, has_menu_bar, circles = KINDS[sys.argv[1]]
+    main_caption, help_caption, placement, circles = KINDS[sys.argv[1]]
+    look_for_photo = photo_looked_for()
     photo = read_photo(sys.argv[3])
     screen = Screen()
-    subprocess.run(["xdotool", "mousemove", "1279", "1023"], check=True)
+    root = screen.attributes(screen.root)
+    subprocess.run(["xdotool", "mousemove", str(root.width - 1), str(root.height - 1)], check=True)
 
     start = time.monotonic_ns()
     process = subprocess.Popen([sys.argv[2]], stdout=subprocess.DEVNULL)
     pid = process.pid
-    photo_at = help_at = memory = None
-    window = geometry = origin = help_rect = None
+    photo_at = help_at = painted_at = settled = memory = None
+    window = geometry = origin = help_window = help_rect = None
     rounds = 0
     try:
-        while photo_at is None or help_at is None:
+        while (look_for_photo and photo_at is None) or settled is None:
             now, cpu = time.monotonic_ns() - start, cpu_ns(pid)
             if now > TIMEOUT_NS or process.poll() is not None:
                 sys.exit("probe-startup: %s: %s within 15 s" % (
                     sys.argv[1], "ended" if process.poll() is not None else
-                    "no photograph in place" if photo_at is None else "no Help window"))
+                    "no photograph in place" if photo_at is None else
+                    "no Help window" if help_at is None else "no Help window painted"))
             if help_at is None:
                 help_window = screen.find_window(pid, help_caption)
                 if help_window:
                     help_at, memory = (now, cpu), memory_kb(pid)
                     help_rect = screen.frame_rect(help_window)
-            if photo_at is None:
+            if help_at is not None and painted_at is None and help_painted(screen, help_window):
+                painted_at = now
+            if painted_at is not None and settled is None and now >= painted_at + SETTLE_NS:
+                settled = (cpu,) + memory_kb(pid) + (context_switches(pid),)
+            if look_for_photo and photo_at is None:
                 rounds += 1
                 if rounds % ROUNDS_BETWEEN_GEOMETRY_READS == 0:
                     window = geometry = origin = None  # read afresh, in case the window moved
                 window = window or screen.find_window(pid, main_caption)
                 geometry = geometry or (window and screen.maximised_frame(window))
-                origin = origin or (geometry and photo_origin(screen, geometry, has_menu_bar))
+                origin = origin or (geometry and photo_origin(screen, geometry, placement))
                 if origin:
                     skips = list(circles)
                     if help_rect:
@@ -292,9 +356,10 @@ def main():
         process.terminate()
         process.wait()
     load = open("/proc/loadavg").read().split()[0]
-    print("%.1f %.1f %.1f %.1f %d %d %s" % (photo_at[0] / 1e6, photo_at[1] / 1e6, help_at[0] / 1e6, help_at[1] / 1e6,
-                                          memory[0], memory[1], load))
-
+    photo_columns = "%.1f %.1f" % (photo_at[0] / 1e6, photo_at[1] / 1e6) if look_for_photo else "- -"
+    print("%s %.1f %.1f %d %d %.1f %.1f %d %d %d %s" % (
+        photo_columns, help_at[0] / 1e6, help_at[1] / 1e6, memory[0], memory[1], painted_at / 1e6, settled[0] / 1e6,
+        settled[1], settled[2], settled[3], load))
 
 if __name__ == "__main__":
     main()
