@@ -29,11 +29,11 @@ std::optional<TPoint>& CursorOverride() {
 }
 
 // What the window system last said of the pointer: the top-level window of ours it is in (none
-// once it left them all) and where it was then, in screen coordinates. The display server sends
-// a window an enter event also when the window appears, moves or is uncovered under a still
-// pointer, and a leave event when it goes, so this stays true without asking.
+// before the first window appears, and once it left them all) and where it was then, in screen
+// coordinates. The display server sends a window an enter event also when the window appears,
+// moves or is uncovered under a still pointer, and a leave event when it goes, so this stays
+// true without asking.
 struct TPointerSighting {
-  bool Seen = false;
   QPointer<QWindow> Window;
   QPoint Global;
 };
@@ -57,10 +57,9 @@ void TQtPointerHost::NotePointerEvent(QObject* watched, QEvent* event) {
   TPointerSighting& sighting = Sighting();
   switch (event->type()) {
     case QEvent::Enter:
-      sighting = {true, window, static_cast<QEnterEvent*>(event)->globalPosition().toPoint()};
+      sighting = {window, static_cast<QEnterEvent*>(event)->globalPosition().toPoint()};
       break;
     case QEvent::Leave:
-      sighting.Seen = true;
       if (sighting.Window == window) sighting.Window = nullptr;
       break;
     case QEvent::MouseMove:
@@ -70,7 +69,7 @@ void TQtPointerHost::NotePointerEvent(QObject* watched, QEvent* event) {
       // While a button is held the window that took the press gets the moves, also outside it.
       const QPoint global = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
       const bool inside = window->geometry().contains(global);
-      sighting = {true, inside ? window : nullptr, global};
+      sighting = {inside ? window : nullptr, global};
       break;
     }
     default:
@@ -107,10 +106,7 @@ TCustomForm* TQtPointerHost::FormAt(TPoint screenPos) const {
   return form;
 }
 
-bool TQtPointerHost::PointerMayBeOverForm() const {
-  const TPointerSighting& sighting = Sighting();
-  return CursorOverride() || !sighting.Seen || SightedWindow();
-}
+bool TQtPointerHost::PointerMayBeOverForm() const { return CursorOverride() || SightedWindow(); }
 
 TPoint TQtPointerHost::CursorPos() const {
   TPoint p;

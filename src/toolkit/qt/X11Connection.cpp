@@ -2,8 +2,8 @@
 // Missing: nothing the program uses.
 #include "toolkit/qt/X11Connection.h"
 
-#include <QGuiApplication>
 #include <QtGui/qguiapplication_platform.h>
+#include <QGuiApplication>
 
 namespace tk {
 

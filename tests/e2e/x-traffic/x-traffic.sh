@@ -132,4 +132,4 @@ if [ -n "$baseline_wake_ups" ]; then
     check_failed "the program woke up $IDLE_WAKE_UPS times in ${IDLE_WINDOW_S} s of idling, the baseline $baseline_wake_ups times (allowed: $SPARE_WAKE_UPS more)"
 fi
 finish_checks
-echo "PASS: at most $MAX_START_REQUESTS pointer/coordinate requests in start-up, none idling${baseline_wake_ups:+, wake-ups like the baseline's}"
+echo "PASS: at most $MAX_START_REQUESTS pointer/coordinate requests in start-up, none idling${baseline_wake_ups:+, no more wake-ups than the baseline}"
