@@ -196,6 +196,53 @@ TEST(Form, FormsBuiltInCodeAreCentredOnTheMainFormOrKeepTheirPlace) {
   tk::testing::SetScreenSize(std::nullopt);
 }
 
+TPoint PlaceOf(const TForm* form) { return {form->Left(), form->Top()}; }
+
+// A form placed relative to the main form goes with it while shown and is placed afresh when shown
+// again; one the user moved stays where they put it, and a form placed nowhere in particular stays.
+TEST(Form, SecondaryFormsFollowTheMainFormUntilTheUserMovesThem) {
+  tk::testing::SetScreenSize(TPoint{1280, 1024});
+  TForm* main = nullptr;
+  Application->CreateForm(main);
+  main->SetPosition(poDesigned);
+  main->SetBounds(100, 50, 800, 600);
+  main->Show();
+  auto beside = [main] { return TPoint{main->Left() + 10, main->Top() + 20}; };
+  auto make = [main](TPosition position, const TForm::TPlacement& placement) {
+    auto* form = new TForm(main);
+    form->SetPosition(position);
+    form->SetPlacement(placement);
+    form->SetBounds(5, 5, 200, 100);
+    return form;
+  };
+  TForm* pinned = make(poDesigned, beside);
+  TForm* centred = make(poMainFormCenter, nullptr);
+  TForm* dragged = make(poDesigned, beside);
+  TForm* hidden = make(poDesigned, beside);
+  TForm* designed = make(poDesigned, nullptr);
+  for (TForm* form : {pinned, centred, dragged, hidden, designed}) form->Show();
+  EXPECT_EQ(PlaceOf(pinned), (TPoint{110, 70}));
+  EXPECT_EQ(PlaceOf(centred), (TPoint{400, 300}));
+  dragged->SetBounds(900, 700, 200, 100);
+  dragged->MovedByUser();
+  hidden->Hide();
+
+  // The window system moves the main window.
+  main->UpdateBoundsFromWindow(Bounds(300, 250, 800, 600));
+  EXPECT_EQ(PlaceOf(pinned), (TPoint{310, 270}));
+  EXPECT_EQ(PlaceOf(centred), (TPoint{600, 500}));
+  EXPECT_EQ(PlaceOf(dragged), (TPoint{900, 700})) << "a form the user moved stays";
+  EXPECT_EQ(PlaceOf(designed), (TPoint{5, 5})) << "a form placed nowhere in particular stays";
+  EXPECT_EQ(PlaceOf(hidden), (TPoint{110, 70})) << "a hidden form is left alone";
+  hidden->Show();
+  EXPECT_EQ(PlaceOf(hidden), (TPoint{310, 270})) << "shown again, a form is placed afresh";
+  dragged->Hide();
+  dragged->Show();
+  EXPECT_EQ(PlaceOf(dragged), (TPoint{900, 700})) << "shown again, a form the user moved stays";
+  delete main;
+  tk::testing::SetScreenSize(std::nullopt);
+}
+
 TEST(Form, AFreedMenuLeavesTheForm) {
   TForm form(nullptr);
   auto* menu = new TMainMenu(&form);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QEnterEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QWindow>
@@ -8,9 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "toolkit/Application.h"
 #include "toolkit/CustomControl.h"
 #include "toolkit/Form.h"
 #include "toolkit/GraphicControl.h"
+#include "toolkit/Pointer.h"
+#include "toolkit/PointerRouter.h"
 #include "toolkit/Testing.h"
 
 using namespace tk;
@@ -141,6 +145,39 @@ TEST_F(Pointer, ARealPointerMoveIsCheckedOnce) {
   QMouseEvent move(QEvent::MouseMove, local, QPointF(at.X, at.Y), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
   QCoreApplication::sendEvent(window, &move);
   EXPECT_EQ(gEvents, (std::vector<std::string>{"enter Spot"}));
+}
+
+// Without a test pointer, the pointer is where the window system's own events last put it: over
+// nothing of the program's before a window says it entered and after it says it was left, over
+// the control beneath it in between, also when a control comes under it while it stays still.
+TEST_F(Pointer, FollowsTheWindowSystemsEnterAndLeaveEvents) {
+  const TPoint at = Screen(spot, 5, 5);
+  QWindow* window = QGuiApplication::topLevelAt(QPoint(at.X, at.Y));
+  ASSERT_NE(window, nullptr);
+  tk::testing::SetCursorPos(std::nullopt);
+  QEvent leave(QEvent::Leave);
+  QCoreApplication::sendEvent(window, &leave);
+  gEvents.clear();
+
+  const QPointF local = window->mapFromGlobal(QPoint(at.X, at.Y));
+  QEnterEvent enter(local, local, QPointF(at.X, at.Y));
+  QCoreApplication::sendEvent(window, &enter);
+  Application->Pointer().UpdateMouseControl();
+  EXPECT_EQ(gEvents, (std::vector<std::string>{"enter Spot"}));
+  TPoint pointer;
+  ASSERT_TRUE(GetCursorPos(&pointer));
+  EXPECT_EQ(pointer, at);
+
+  gEvents.clear();
+  spot->SetVisible(false);
+  Application->Pointer().UpdateMouseControl();
+  EXPECT_EQ(gEvents, (std::vector<std::string>{"leave Spot", "enter Panel"}));
+
+  gEvents.clear();
+  QCoreApplication::sendEvent(window, &leave);
+  EXPECT_EQ(gEvents, (std::vector<std::string>{"leave Panel"}));
+  Application->Pointer().UpdateMouseControl();
+  EXPECT_EQ(Application->Pointer().MouseControl(), nullptr);
 }
 
 // A menu opened over the form is a window of its own: the control beneath it is left.
