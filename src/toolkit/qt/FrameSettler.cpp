@@ -2,7 +2,7 @@
 // manager has reported its frame, and again when the frame changes; a form sized by its client
 // area growing by the frame (placed again with its new size); a move that nobody asked for taken
 // as the user's, after which the form stays where they put it.
-// Missing: frames that differ per edge from one show to the next are taken as they come.
+// Missing: nothing the program uses; on Wayland the frame is drawn by Qt and known from the start.
 #include "toolkit/qt/FrameSettler.h"
 
 #include <QWindow>
