@@ -1,7 +1,7 @@
 // Implemented: outer bounds applied through the client area's place and size once the window
 // manager has reported its frame, and again when the frame changes; a form sized by its client
-// area growing by the frame (placed again with its new size); a move that nobody asked for taken
-// as the user's, after which the form stays where they put it.
+// area growing by the frame (placed again with its new size); a move reported when every request
+// has been answered taken as the user's, after which the form stays where they put it.
 // Missing: nothing the program uses; on Wayland the frame is drawn by Qt and known from the start.
 #include "toolkit/qt/FrameSettler.h"
 
@@ -26,14 +26,17 @@ QSize TFrameSettler::FrameSize() const { return {FFrame.left() + FFrame.right(),
 void TFrameSettler::Place(const TRect& outer) {
   FWanted = outer;
   FWantedClient = QSize(outer.Width(), outer.Height()) - FrameSize();
-  FSettled = false;
   Apply(outer);
+}
+
+bool TFrameSettler::IsWhereWanted() const {
+  if (!FWanted || FFrame.isNull()) return false;
+  const QRect client = FWindow->geometry();
+  return client.x() - FFrame.left() == FWanted->Left && client.y() - FFrame.top() == FWanted->Top;
 }
 
 void TFrameSettler::Shown(TWindowState state) {
   FAwaitingMaximised = state == wsMaximized && !(FWindow->windowState() & Qt::WindowMaximized);
-  // Only a report that comes after this request tells where the window went.
-  FSettled = false;
 }
 
 void TFrameSettler::StateChanged() {
@@ -48,6 +51,8 @@ void TFrameSettler::Apply(const TRect& outer) {
     FWindow->resize(inner);
     return;
   }
+  // Each request is answered by a report, which may come after the next request has gone.
+  ++FUnanswered;
   if (FFrame.isNull()) {
     // Before the window is made this asks for the outer frame's place, wherever the window
     // manager's frame will be; a window without a frame has its client area there.
@@ -56,6 +61,8 @@ void TFrameSettler::Apply(const TRect& outer) {
     return;
   }
   const QRect client(QPoint(outer.Left + FFrame.left(), outer.Top + FFrame.top()), inner);
+  // Where the window is already, nothing is asked, and no answer comes.
+  if (client == FWindow->geometry()) --FUnanswered;
   FWindow->setGeometry(client);
   // A hidden window's place reaches the window system only through its own request: shown
   // again, it would otherwise come up where the window manager left it when it was hidden
@@ -88,17 +95,21 @@ void TFrameSettler::FrameChanged(bool placeReported) {
     });
   }
   Place(b);
+  if (placeReported) NoteReportedPlace();
 }
 
 void TFrameSettler::NoteReportedPlace() {
   if (!FWanted || FPlacedBySystem || FFrame.isNull()) return;
-  const QRect client = FWindow->geometry();
-  const TPoint at{client.x() - FFrame.left(), client.y() - FFrame.top()};
-  if (at.X == FWanted->Left && at.Y == FWanted->Top) {
-    FSettled = true;
+  if (IsWhereWanted()) {
+    FUnanswered = 0;
     return;
   }
-  if (!FSettled) return;
+  // Elsewhere in answer to an earlier request, or kept by the window manager from the place
+  // asked: not the user's move.
+  if (FUnanswered > 0) {
+    --FUnanswered;
+    return;
+  }
   FWanted.reset();
   SafeCall([this] { FForm->MovedByUser(); });
 }

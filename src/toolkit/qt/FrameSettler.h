@@ -41,6 +41,7 @@ class TFrameSettler {
   void Apply(const TRect& outer);
   TRect GrownByFrame(const TRect& outer) const;
   void NoteReportedPlace();
+  bool IsWhereWanted() const;
 
   TCustomForm* FForm;
   QWidget* FWindow;
@@ -50,8 +51,9 @@ class TFrameSettler {
   // The client area that the wanted bounds leave with the frame known when they were asked.
   QSize FWantedClient;
   bool FPlacedBySystem = false;
-  // The window went where it was asked; a move reported after that is someone else's.
-  bool FSettled = false;
+  // Requests for a place that the window system has not answered yet; a move reported when there
+  // are none is nobody's but the user's.
+  int FUnanswered = 0;
   // Shown maximised and not yet reported so: a normal state seen meanwhile is the window
   // manager's passing one (mutter reports it for a few milliseconds while it maps the window),
   // and bounds applied then would restore the window for good.
