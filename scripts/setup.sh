@@ -12,9 +12,10 @@ packages=(
   xclip  # the calibration demonstration's end-to-end test reads texts that it copies
   x11-xserver-utils  # xrandr: the two-monitor end-to-end test splits the virtual screen in two
   # The Wayland end-to-end tests (scripts/wayland-session.sh): mutter with Xwayland as in a
-  # GNOME Wayland session, run on its own D-Bus session bus (dbus-run-session), and weston with
-  # its screenshooter for Qt's own Wayland platform; ps finds the session's processes.
-  mutter xwayland dbus-daemon weston qt6-wayland procps
+  # GNOME Wayland session and kwin_wayland with Xwayland and its Breeze frames as in a KDE Plasma
+  # one, each run on its own D-Bus session bus (dbus-run-session), and weston with its
+  # screenshooter for Qt's own Wayland platform; ps finds the session's processes.
+  mutter xwayland kwin-wayland kwin-style-breeze dbus-daemon weston qt6-wayland procps
   # The accessibility end-to-end test: the AT-SPI bus launcher and registry, and a client.
   at-spi2-core python3-pyatspi
   fonts-dejavu-core fonts-liberation
