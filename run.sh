@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs the settings program. Without a display it runs the
-# program on a virtual one, saves a screenshot to build/screenshot.png and ends the program.
+# Installs what is missing for building and running (scripts/setup.sh), builds, and runs the
+# settings program. Without a display it runs the program on a virtual one, saves a screenshot
+# to build/screenshot.png and ends the program. The tests are built only where GoogleTest is
+# installed (./test.sh installs it); this builds the program alone.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/setup.sh

@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.."
 seconds=${1:-60}
 targets=(content picture rtf_reader)
 
-command -v clang++ >/dev/null || { echo "fuzz.sh: clang++ is missing (scripts/setup.sh installs it)" >&2; exit 1; }
+command -v clang++ >/dev/null || { echo "fuzz.sh: clang++ is missing (scripts/setup.sh --test installs it)" >&2; exit 1; }
 
 CXX=clang++ scripts/configure.sh build-fuzz -DLUMET_FUZZ=ON -DLUMET_WERROR=ON -DLUMET_TESTS=OFF -DLUMET_BENCH=OFF
 cmake --build build-fuzz -j"$(nproc)" --target "${targets[@]/#/fuzz_}"

@@ -1,29 +1,51 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing need; does nothing when they
-# are all present.
+# Installs the Debian packages that are missing; does nothing when they are all present:
+#   setup.sh          what building and running the program need (./run.sh)
+#   setup.sh --test   that and what the tests, benchmarks, fuzzing and packaging need (./test.sh)
 set -euo pipefail
 
-packages=(
-  cmake ninja-build g++ pkg-config ccache clang-format git
-  clang libclang-rt-14-dev  # the fuzz targets: Clang with libFuzzer and the sanitizer runtimes
+run_packages=(
+  cmake ninja-build g++ pkg-config ccache
   qt6-base-dev libgl-dev libjpeg62-turbo-dev
+  fonts-dejavu-core fonts-liberation
+  # Without a display, run.sh shows the program on a virtual one (scripts/virtual-display.sh:
+  # Xvfb with openbox, awaited with xprop and xwininfo) and saves a screenshot of it
+  # (scripts/screenshot.sh: xdotool finds and closes the window, ImageMagick's import shoots).
+  xvfb openbox x11-utils xdotool imagemagick
+)
+
+test_packages=(
   libgtest-dev googletest
-  xvfb xauth openbox xdotool x11-utils imagemagick libjpeg-turbo-progs gawk
-  xclip  # the calibration demonstration's end-to-end test reads texts that it copies
-  x11-xserver-utils  # xrandr: the two-monitor end-to-end test splits the virtual screen in two
+  clang-format git # the style check: clang-format on the files git knows
+  clang libclang-rt-14-dev # the fuzz targets: Clang with libFuzzer and the sanitizer runtimes
+  libjpeg-turbo-progs gawk # djpeg: the photograph the end-to-end tests compare with the screen
+  xclip # the calibration demonstration's end-to-end test reads texts that it copies
+  x11-xserver-utils # xrandr: the two-monitor end-to-end test splits the virtual screen in two
+  xtrace # counts the X requests and round trips of the program
   # The Wayland end-to-end tests (scripts/wayland-session.sh): mutter with Xwayland as in a
-  # GNOME Wayland session, run on its own D-Bus session bus (dbus-run-session), and weston with
-  # its screenshooter for Qt's own Wayland platform; ps finds the session's processes.
-  mutter xwayland dbus-daemon weston qt6-wayland procps
+  # GNOME Wayland session and kwin_wayland with Xwayland and its Breeze frames as in a KDE Plasma
+  # one, each run on its own D-Bus session bus (dbus-run-session), and weston with its
+  # screenshooter for Qt's own Wayland platform; ps finds the session's processes, Python claims
+  # the X display for kwin's Xwayland (scripts/x-display-claim.py).
+  mutter xwayland kwin-wayland kwin-style-breeze dbus-daemon weston qt6-wayland procps python3
   # The accessibility end-to-end test: the AT-SPI bus launcher and registry, and a client.
   at-spi2-core python3-pyatspi
-  fonts-dejavu-core fonts-liberation
-  python3 libx11-6  # bench/startup/measure-startup.sh reads the screen through libX11 from Python
+  libx11-6 # bench/startup/measure-startup.sh reads the screen through libX11 from Python
   # (python3 also finds the photograph in a screenshot in the Wayland end-to-end test)
   # The Debian package and the installed desktop files: built by CPack with dpkg-shlibdeps (which
   # needs file), checked with lintian and the desktop-entry and AppStream validators.
   dpkg-dev file lintian desktop-file-utils appstream
 )
+
+packages=("${run_packages[@]}")
+case ${1:-} in
+  "") ;;
+  --test) packages+=("${test_packages[@]}") ;;
+  *)
+    echo "usage: setup.sh [--test]" >&2
+    exit 2
+    ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

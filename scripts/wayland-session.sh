@@ -1,30 +1,42 @@
 #!/usr/bin/env bash
 # Runs a command in a fresh headless Wayland session, as a GNOME Wayland desktop offers it:
 #   wayland-session.sh <command> [args...]
+#   wayland-session.sh --kwin <command> [args...]
 #   wayland-session.sh --weston <command> [args...]
 # By default mutter is the compositor and starts Xwayland: the command gets WAYLAND_DISPLAY and
 # also DISPLAY and XAUTHORITY for X clients, with mutter managing their windows, and mutter's
-# D-Bus session bus. With --weston, weston is the compositor and no X server runs at all; its
-# screenshooter is enabled, so that weston-screenshooter can show what is on the screen. Either
-# way the command runs with XDG_SESSION_TYPE=wayland and a private XDG_RUNTIME_DIR, and its
-# status is the script's. The session (compositor, Xwayland, D-Bus) ends with the command, and
-# whatever the script makes goes with it, also when something fails or a signal ends the run.
+# D-Bus session bus. With --kwin, kwin_wayland does the same, as in a KDE Plasma Wayland session,
+# on a 1280x1024 virtual output; its Xwayland gets the X display that x-display-claim.py claims.
+# With --weston, weston is the compositor and no X server runs at all; its screenshooter is
+# enabled, so that weston-screenshooter can show what is on the screen. Every way the command
+# runs with XDG_SESSION_TYPE=wayland and a private XDG_RUNTIME_DIR, and its status is the
+# script's. The session (compositor, Xwayland, D-Bus) ends with the command, and whatever the
+# script makes goes with it, also when something fails or a signal ends the run.
 set -euo pipefail
 source "$(dirname "$0")/display-checks.sh"
 compositor=mutter
-if [ "${1:-}" = --weston ]; then
-  compositor=weston
-  shift
-fi
+case ${1:-} in
+  --kwin | --weston)
+    compositor=${1#--}
+    shift
+    ;;
+esac
 if [ $# -eq 0 ]; then
-  echo "usage: wayland-session.sh [--weston] <command> [args...]" >&2
+  echo "usage: wayland-session.sh [--kwin | --weston] <command> [args...]" >&2
   exit 2
 fi
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/wayland-session.XXXXXX")
-session="" command_pid=""
+session="" command_pid="" x_client=""
 # The session's processes that have not ended; it runs in a session of its own.
 session_left() { ps --sid "$session" -o stat= 2>/dev/null | grep -qv '^Z'; }
+session_ends_within() {
+  local deadline=$(($(date +%s) + $1))
+  while session_left; do
+    [ "$(date +%s)" -lt "$deadline" ] || return 1
+    sleep 0.05
+  done
+}
 signal_session() {
   local pids
   pids=$(ps --sid "$session" -o pid= 2>/dev/null || true)
@@ -33,17 +45,18 @@ signal_session() {
 cleanup() {
   if [ -n "$command_pid" ]; then kill "$command_pid" 2>/dev/null || true; fi
   if [ -n "$session" ]; then
-    # Closing the hold pipe ends mutter's command and so mutter, which stops Xwayland in order;
-    # weston is told to end at once.
+    # Closing the hold pipe ends mutter's or kwin's session command and so the compositor,
+    # which stops Xwayland in order; weston is told to end at once.
     exec 4>&-
-    [ "$compositor" = mutter ] || signal_session TERM
-    local deadline=$(($(date +%s) + 5))
-    while session_left && [ "$(date +%s)" -lt "$deadline" ]; do sleep 0.05; done
-    if session_left; then
+    [ "$compositor" != weston ] || signal_session TERM
+    if ! session_ends_within 5; then
       signal_session KILL
       echo "wayland-session: the $compositor session did not end within 5 s; killed" >&2
+      session_ends_within 2 || true
     fi
+    [ "$compositor" != kwin ] || release_stale_display
   fi
+  if [ -n "$x_client" ]; then kill "$x_client" 2>/dev/null || true; fi
   wait 2>/dev/null || true
   rm -rf "$work"
 }
@@ -52,6 +65,18 @@ trap cleanup EXIT
 for signal in HUP INT TERM; do
   trap "exit $((128 + $(kill -l "$signal")))" "$signal"
 done
+
+# x-display-claim.py releases the X display it claimed for kwin's Xwayland when kwin ends; when
+# it was killed, its lock names a process that no longer runs.
+release_stale_display() {
+  [ -s "$work/x-display" ] || return 0
+  local number owner
+  number=$(sed 's/^://' "$work/x-display")
+  owner=$(tr -d ' \n' 2>/dev/null <"/tmp/.X$number-lock") || return 0
+  if ! process_running "$owner"; then
+    rm -f "/tmp/.X11-unix/X$number" "/tmp/.X$number-lock"
+  fi
+}
 
 fail_start() {
   if process_running "$session"; then
@@ -72,17 +97,43 @@ socket="wayland-session-$$"
 # running the tests has configured: its settings stay in memory, its configuration folder is new.
 compositor_env=(env GSETTINGS_BACKEND=memory XDG_CONFIG_HOME="$work/config")
 
-if [ "$compositor" = mutter ]; then
-  # mutter runs a command of its own once Xwayland is up and ends when it ends. That command
-  # writes the session's addresses for this script and then waits on a pipe that this script
+if [ "$compositor" != weston ]; then
+  # X servers make the folder of their sockets when it is missing, world-writable and sticky;
+  # mutter and Xwayland refuse one that is not, lest another user take over the sockets in it.
+  [ -e /tmp/.X11-unix ] || mkdir -m 1777 /tmp/.X11-unix 2>/dev/null || [ -d /tmp/.X11-unix ]
+  mode=$(stat -c %a /tmp/.X11-unix)
+  if [ "$mode" != 1777 ]; then
+    echo "wayland-session: /tmp/.X11-unix has mode $mode, Xwayland needs 1777 (as root: chmod 1777 /tmp/.X11-unix)" >&2
+    exit 1
+  fi
+  # mutter and kwin run a session command of their own once Xwayland is up and end when it ends.
+  # It writes the session's addresses for this script and then waits on a pipe that this script
   # holds open, so that the session ends even when the script is killed outright.
   mkfifo "$work/hold"
   exec 4<>"$work/hold"
-  probe='printf "%s\n" "$DISPLAY" "$XAUTHORITY" "$WAYLAND_DISPLAY" "$DBUS_SESSION_BUS_ADDRESS" >"$1.part" &&
-    mv "$1.part" "$1" && exec cat "$2" >/dev/null'
-  setsid "${compositor_env[@]}" dbus-run-session -- \
-    mutter --wayland --headless --virtual-monitor 1280x1024 --wayland-display="$socket" --sm-disable \
-    -- sh -c "$probe" probe "$work/addresses" "$work/hold" >"$work/compositor.log" 2>&1 4>&- &
+  session_command="$work/session-command"
+  cat >"$session_command" <<'EOF'
+#!/bin/sh
+here=$(dirname "$0")
+printf "%s\n" "$DISPLAY" "$XAUTHORITY" "$WAYLAND_DISPLAY" "$DBUS_SESSION_BUS_ADDRESS" >"$here/addresses.part" &&
+  mv "$here/addresses.part" "$here/addresses" && exec cat "$here/hold" >/dev/null
+EOF
+  chmod 755 "$session_command"
+  if [ "$compositor" = mutter ]; then
+    setsid "${compositor_env[@]}" dbus-run-session -- \
+      mutter --wayland --headless --virtual-monitor 1280x1024 --wayland-display="$socket" --sm-disable \
+      -- "$session_command" >"$work/compositor.log" 2>&1 4>&- &
+  else
+    # A plain copy: the installed program carries a file capability, which a container may refuse
+    # to execute. kwin's own Qt platform plugin loads only in a program named kwin_wayland.
+    cp "$(command -v kwin_wayland)" "$work/kwin_wayland"
+    # kwin splits its session command as a shell would.
+    quoted_command="'${session_command//\'/\'\\\'\'}'"
+    setsid "${compositor_env[@]}" dbus-run-session -- \
+      "$(dirname "$0")/x-display-claim.py" "$XDG_RUNTIME_DIR/xauthority" "$work/x-display" \
+      "$work/kwin_wayland" --virtual --width 1280 --height 1024 --xwayland --socket "$socket" \
+      --exit-with-session "$quoted_command" >"$work/compositor.log" 2>&1 4>&- &
+  fi
   session=$!
   addresses_known() { [ -s "$work/addresses" ]; }
   await "$session" 15 addresses_known || fail_start "no X display came up"
@@ -93,7 +144,15 @@ if [ "$compositor" = mutter ]; then
     read -r DBUS_SESSION_BUS_ADDRESS
   } <"$work/addresses"
   export DISPLAY XAUTHORITY WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS
-  await "$session" 15 window_manager_ready || fail_start "mutter never announced itself on $DISPLAY"
+  await "$session" 15 window_manager_ready || fail_start "$compositor never announced itself on $DISPLAY"
+  if [ "$compositor" = kwin ]; then
+    # kwin starts Xwayland without -noreset. When kwin's own X connection closes as it ends and
+    # no other client is left, Xwayland resets instead of ending and waits in the reset on kwin,
+    # which is waiting for Xwayland to end: 5 s lost in one end of two or three, then both are
+    # killed. A client that stays connected until the server goes keeps it from resetting.
+    xprop -root -spy _WAYLAND_SESSION_KEEPS_X_SERVER >/dev/null 2>&1 4>&- &
+    x_client=$!
+  fi
 else
   setsid "${compositor_env[@]}" weston --backend=headless-backend.so --use-pixman --socket="$socket" \
     --width=1280 --height=1024 --debug >"$work/compositor.log" 2>&1 &

@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
-# In a GNOME Wayland session, where an X server (Xwayland) is at hand, the program, given no
-# platform, runs as an X client, so that its windows go where it puts them: the main window
-# comes up maximised, the Help window greets the user, Enter opens the tour's first popup beside
-# its circle, and a click on the main window leaves that popup open above it. The popups belong
-# to the main window (WM_TRANSIENT_FOR); "Next" and "Done" walk and end the tour with the real
-# pointer, and File > Exit ends the program with status 0.
-# Runs inside scripts/wayland-session.sh (mutter with Xwayland):
+# In a GNOME or KDE Plasma Wayland session, where an X server (Xwayland) is at hand, the
+# program, given no platform, runs as an X client, so that its windows go where it puts them:
+# the main window comes up maximised, the Help window greets the user, Enter opens the tour's
+# first popup beside its circle, and a click on the main window leaves that popup open above it.
+# The popups belong to the main window (WM_TRANSIENT_FOR); "Next" and "Done" walk and end the
+# tour with the real pointer, and File > Exit ends the program with status 0.
+# Runs inside scripts/wayland-session.sh, with mutter or (--kwin) kwin_wayland and Xwayland:
 #   xwayland.sh <program>
 set -euo pipefail
 source "$(dirname "$0")/../tour/tour-lib.sh"
