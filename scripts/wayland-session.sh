@@ -9,6 +9,8 @@
 # way the command runs with XDG_SESSION_TYPE=wayland and a private XDG_RUNTIME_DIR, and its
 # status is the script's. The session (compositor, Xwayland, D-Bus) ends with the command, and
 # whatever the script makes goes with it, also when something fails or a signal ends the run.
+# mutter shows one monitor of 1280x1024; WAYLAND_SESSION_MONITORS=2 gives it a second one of the
+# same size, for a test that moves windows between monitors.
 set -euo pipefail
 source "$(dirname "$0")/display-checks.sh"
 compositor=mutter
@@ -20,6 +22,15 @@ if [ $# -eq 0 ]; then
   echo "usage: wayland-session.sh [--weston] <command> [args...]" >&2
   exit 2
 fi
+monitors=()
+case ${WAYLAND_SESSION_MONITORS:-1} in
+  1) monitors=(--virtual-monitor 1280x1024) ;;
+  2) monitors=(--virtual-monitor 1280x1024 --virtual-monitor 1280x1024) ;;
+  *)
+    echo "wayland-session: WAYLAND_SESSION_MONITORS must be 1 or 2, not \"$WAYLAND_SESSION_MONITORS\"" >&2
+    exit 2
+    ;;
+esac
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/wayland-session.XXXXXX")
 session="" command_pid=""
@@ -81,7 +92,7 @@ if [ "$compositor" = mutter ]; then
   probe='printf "%s\n" "$DISPLAY" "$XAUTHORITY" "$WAYLAND_DISPLAY" "$DBUS_SESSION_BUS_ADDRESS" >"$1.part" &&
     mv "$1.part" "$1" && exec cat "$2" >/dev/null'
   setsid "${compositor_env[@]}" dbus-run-session -- \
-    mutter --wayland --headless --virtual-monitor 1280x1024 --wayland-display="$socket" --sm-disable \
+    mutter --wayland --headless "${monitors[@]}" --wayland-display="$socket" --sm-disable \
     -- sh -c "$probe" probe "$work/addresses" "$work/hold" >"$work/compositor.log" 2>&1 4>&- &
   session=$!
   addresses_known() { [ -s "$work/addresses" ]; }
