@@ -12,6 +12,8 @@
 # runs with XDG_SESSION_TYPE=wayland and a private XDG_RUNTIME_DIR, and its status is the
 # script's. The session (compositor, Xwayland, D-Bus) ends with the command, and whatever the
 # script makes goes with it, also when something fails or a signal ends the run.
+# mutter shows one monitor of 1280x1024; WAYLAND_SESSION_MONITORS=2 gives it a second one of the
+# same size, for a test that moves windows between monitors.
 set -euo pipefail
 source "$(dirname "$0")/display-checks.sh"
 compositor=mutter
@@ -25,6 +27,15 @@ if [ $# -eq 0 ]; then
   echo "usage: wayland-session.sh [--kwin | --weston] <command> [args...]" >&2
   exit 2
 fi
+monitors=()
+case ${WAYLAND_SESSION_MONITORS:-1} in
+  1) monitors=(--virtual-monitor 1280x1024) ;;
+  2) monitors=(--virtual-monitor 1280x1024 --virtual-monitor 1280x1024) ;;
+  *)
+    echo "wayland-session: WAYLAND_SESSION_MONITORS must be 1 or 2, not \"$WAYLAND_SESSION_MONITORS\"" >&2
+    exit 2
+    ;;
+esac
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/wayland-session.XXXXXX")
 session="" command_pid="" x_client=""
@@ -121,7 +132,7 @@ EOF
   chmod 755 "$session_command"
   if [ "$compositor" = mutter ]; then
     setsid "${compositor_env[@]}" dbus-run-session -- \
-      mutter --wayland --headless --virtual-monitor 1280x1024 --wayland-display="$socket" --sm-disable \
+      mutter --wayland --headless "${monitors[@]}" --wayland-display="$socket" --sm-disable \
       -- "$session_command" >"$work/compositor.log" 2>&1 4>&- &
   else
     # A plain copy: the installed program carries a file capability, which a container may refuse

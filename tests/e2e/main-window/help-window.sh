@@ -13,16 +13,8 @@ wait_for_main_window
 wait_for_maximised_frame
 wait_for_help_window
 
-# Centred over the main window's outer frame (the Help window's own frame may round by a pixel).
-read_frame_geometry "$MAIN_WINDOW"
-main_cx=$((FRAME_X + FRAME_W / 2)) main_cy=$((FRAME_Y + FRAME_H / 2))
-help_centred() {
-  read_frame_geometry "$HELP_WINDOW" &&
-    [ $((FRAME_X + FRAME_W / 2 - main_cx)) -ge -2 ] && [ $((FRAME_X + FRAME_W / 2 - main_cx)) -le 2 ] &&
-    [ $((FRAME_Y + FRAME_H / 2 - main_cy)) -ge -2 ] && [ $((FRAME_Y + FRAME_H / 2 - main_cy)) -le 2 ]
-}
-wait_until 5 help_centred ||
-  fail "the Help window's frame ${FRAME_W}x${FRAME_H}+${FRAME_X}+${FRAME_Y} is not centred on the main window's centre ($main_cx,$main_cy)"
+# Centred over the main window's outer frame.
+wait_until 5 help_centred_on_main || fail "$MISMATCH"
 note "Help window ${FRAME_W}x${FRAME_H}+${FRAME_X}+${FRAME_Y}"
 
 # The header: dark text pixels in a strip at the top of the client area, centred across it.
@@ -43,7 +35,6 @@ darkest=$(convert "$WORK/screen.ppm" -crop "${HEADER_W}x${HEADER_H}+$HEADER_X+$H
 note "header text ${HEADER_W}x${HEADER_H} at client ($((HEADER_X - CLIENT_X)),$((HEADER_Y - CLIENT_Y)))"
 
 # Enter presses Start: the Help window hides and the first circle's popup opens and stays.
-help_focused() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$HELP_WINDOW" ]; }
 wait_until 5 help_focused || fail "the Help window did not get the keyboard focus: focus on $(xdotool getwindowfocus)"
 xdotool key Return
 wait_until 5 no_window_named "$HELP_TITLE" || fail "Enter did not hide the Help window"
@@ -72,28 +63,9 @@ done
 note "popup first ${first_size}, after a request for 100x60 ${INNER_W}x${INNER_H}"
 
 # The Help menu: "H&ow to use this program" and "&Technical Support".
-# An open menu is a visible window of the program other than its captioned windows. (Opened a
-# second time, a menu's window may lack the drop-down window type that find_open_menu looks for.)
-menu_open() {
-  local w
-  for w in $(xdotool search --all --onlyvisible --pid "$PROGRAM_PID" 2>/dev/null); do
-    case "$(xdotool getwindowname "$w" 2>/dev/null)" in
-      Setup | "$HELP_TITLE" | "$TECH_TITLE" | Termination) ;;
-      *) return 0 ;;
-    esac
-  done
-  return 1
-}
-open_help_entry() {
-  xdotool windowactivate --sync "$MAIN_WINDOW"
-  wait_for_focus
-  xdotool key alt+h
-  wait_until 5 menu_open || fail "Alt+H opened no menu"
-  xdotool key "$1"
-}
-open_help_entry o
+open_help_menu_entry o
 wait_until 5 find_window_named "$HELP_TITLE" || fail "\"H&ow to use this program\" did not show the Help window"
-open_help_entry t
+open_help_menu_entry t
 wait_until 5 find_window_named "$TECH_TITLE" || fail "\"&Technical Support\" did not show its window"
 TECH_WINDOW=$FOUND_WINDOW
 wait_until 5 read_frame_geometry "$TECH_WINDOW" || fail "the Technical Support window was never framed"
@@ -115,7 +87,7 @@ wait_until 5 tech_focused || fail "the Technical Support window did not get the 
 xdotool key Escape
 wait_until 5 no_window_named "$TECH_TITLE" || fail "Escape did not hide the Technical Support window"
 
-open_help_entry t
+open_help_menu_entry t
 wait_until 5 find_window_named "$TECH_TITLE" || fail "\"&Technical Support\" did not show its window again"
 [ "$FOUND_WINDOW" = "$TECH_WINDOW" ] || fail "the Technical Support window came back as another window"
 same_place() { read_frame_geometry "$TECH_WINDOW" && [ "${FRAME_W}x${FRAME_H}+${FRAME_X}+${FRAME_Y}" = "$shown_at" ]; }

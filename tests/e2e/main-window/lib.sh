@@ -17,10 +17,13 @@ fail() {
 note() { echo "  $*"; }
 
 cleanup_program() {
-  if [ -n "$PROGRAM_PID" ] && kill -0 "$PROGRAM_PID" 2>/dev/null; then
-    kill "$PROGRAM_PID" 2>/dev/null || true
-    wait "$PROGRAM_PID" 2>/dev/null || true
-  fi
+  local pid
+  for pid in "$PROGRAM_PID" "${MUTTER_INPUT_PID:-}"; do
+    if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then
+      kill "$pid" 2>/dev/null || true
+      wait "$pid" 2>/dev/null || true
+    fi
+  done
   rm -rf "$WORK"
 }
 trap cleanup_program EXIT
@@ -400,6 +403,8 @@ wait_for_help_window() {
   HELP_WINDOW=$FOUND_WINDOW
 }
 
+help_focused() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$HELP_WINDOW" ]; }
+
 # Closes the Help window with its title bar's close button, which hides it without starting the
 # tour, so that the main window is seen whole. The pointer goes back to the corner.
 dismiss_help_window() {
@@ -469,9 +474,227 @@ check_transient_for_main() {
   fi
 }
 
+# frame_near <pixels> <x> <y>: the frame read last is at (x, y) give or take so many pixels each
+# way; sets FRAME_DX/DY to how far off it is.
+frame_near() {
+  FRAME_DX=$((FRAME_X - $2)) FRAME_DY=$((FRAME_Y - $3))
+  [ "${FRAME_DX#-}" -le "$1" ] && [ "${FRAME_DY#-}" -le "$1" ]
+}
+
 # check_popup_place <what> <x> <y>: the popup's frame, read last, is within 3 pixels of (x, y).
 check_popup_place() {
-  local dx=$((FRAME_X - $2)) dy=$((FRAME_Y - $3))
-  [ "${dx#-}" -le 3 ] && [ "${dy#-}" -le 3 ] ||
-    check_failed "$1's frame ${FRAME_W}x${FRAME_H}+${FRAME_X}+${FRAME_Y} is not at its place ($2,$3) beside its circle, ${dx},${dy} off"
+  frame_near 3 "$2" "$3" ||
+    check_failed "$1's frame ${FRAME_W}x${FRAME_H}+${FRAME_X}+${FRAME_Y} is not at its place ($2,$3) beside its circle, ${FRAME_DX},${FRAME_DY} off"
+}
+
+# wait_for_steady_frame <window>: waits until the window's frame has stayed put for 0.3 s, as the
+# toolkit applies a form's bounds again while the window manager settles its frame; FRAME_X/Y/W/H
+# then hold it. False when it never settles within 5 s.
+wait_for_steady_frame() {
+  local window=$1 last="" since=0
+  frame_steady() {
+    read_frame_geometry "$window" || return 1
+    local now frame="${FRAME_W}x${FRAME_H}+${FRAME_X}+${FRAME_Y}"
+    now=$(date +%s%N)
+    if [ "$frame" != "$last" ]; then
+      last=$frame since=$now
+      return 1
+    fi
+    [ $((now - since)) -ge 300000000 ]
+  }
+  wait_until 5 frame_steady
+}
+
+# photograph_origin: sets PHOTO_X/Y to the photograph's top left corner on the screen, worked out
+# from the main window's geometry, which needs no picture of the screen (none under Xwayland).
+photograph_origin() {
+  popup_place_beside_photograph 0 0
+  PHOTO_X=$PLACE_X PHOTO_Y=$PLACE_Y
+}
+
+# help_centred_on_main: the Help window's frame is centred on the main window's frame, within 2
+# pixels (the Help window's own frame may round by a pixel); otherwise sets MISMATCH.
+help_centred_on_main() {
+  read_frame_geometry "$MAIN_WINDOW" || return 1
+  local main_cx=$((FRAME_X + FRAME_W / 2)) main_cy=$((FRAME_Y + FRAME_H / 2)) main="${FRAME_W}x${FRAME_H}+${FRAME_X}+${FRAME_Y}"
+  read_frame_geometry "$HELP_WINDOW" || return 1
+  local dx=$((FRAME_X + FRAME_W / 2 - main_cx)) dy=$((FRAME_Y + FRAME_H / 2 - main_cy))
+  MISMATCH="the Help window's frame ${FRAME_W}x${FRAME_H}+${FRAME_X}+${FRAME_Y} is ${dx},${dy} off the centre ($main_cx,$main_cy) of the main window's frame $main"
+  [ "${dx#-}" -le 2 ] && [ "${dy#-}" -le 2 ]
+}
+
+# An open menu is a visible window of the program other than its captioned windows. (Opened a
+# second time, a menu's window may lack the drop-down window type that find_open_menu looks for.)
+menu_open() {
+  local w
+  for w in $(xdotool search --all --onlyvisible --pid "$PROGRAM_PID" 2>/dev/null); do
+    case "$(xdotool getwindowname "$w" 2>/dev/null)" in
+      Setup | "$HELP_TITLE" | "$TECH_TITLE" | Termination | Protocol) ;;
+      *) return 0 ;;
+    esac
+  done
+  return 1
+}
+
+# open_help_menu_entry <key>: from the keyboard, "&Help" on the main window and then the entry
+# with that key: "o" for "H&ow to use this program", "t" for "&Technical Support".
+open_help_menu_entry() {
+  xdotool windowactivate --sync "$MAIN_WINDOW"
+  wait_for_focus
+  xdotool key alt+h
+  wait_until 5 menu_open || fail "Alt+H opened no menu"
+  xdotool key "$1"
+}
+
+# Input that the window manager itself must see: the pointer on its title bars, its keyboard
+# shortcuts. On an X server of its own (openbox on Xvfb) the window manager gets the X server's
+# test input (xdotool) like any client. In a Wayland session, test input made on Xwayland reaches
+# X clients only, so it goes to the compositor, mutter, through scripts/mutter-input.py.
+wm_sees_x_input() { [ "${XDG_SESSION_TYPE:-}" != wayland ]; }
+
+mutter_input() {
+  if [ -z "${MUTTER_INPUT_PID:-}" ]; then
+    coproc MUTTER_INPUT { exec /usr/bin/python3 "$SOURCE_DIR/scripts/mutter-input.py" 2>&1; }
+    local greeting=""
+    read -r -t 10 greeting <&"${MUTTER_INPUT[0]}" || true
+    [ "$greeting" = ok ] ||
+      fail "no input could be given to the compositor through mutter's remote desktop interface: ${greeting:-no answer}"
+  fi
+  local reply=""
+  echo "$*" >&"${MUTTER_INPUT[1]}"
+  read -r -t 5 reply <&"${MUTTER_INPUT[0]}" || true
+  [ "$reply" = ok ] || fail "mutter took no \"$*\": ${reply:-no answer}"
+}
+
+# wm_pointer_to <x> <y>: the pointer to that screen position. mutter moves it only by steps: to
+# the top left corner first, where it stops, and from there.
+wm_pointer_to() {
+  if wm_sees_x_input; then
+    xdotool mousemove "$1" "$2"
+  else
+    mutter_input motion -100000 -100000
+    mutter_input motion "$1" "$2"
+  fi
+}
+
+# wm_button press|release: the left pointer button.
+wm_button() {
+  if wm_sees_x_input; then
+    if [ "$1" = press ]; then xdotool mousedown 1; else xdotool mouseup 1; fi
+  else
+    mutter_input button 272 "$1"
+  fi
+}
+
+# wm_click_at <x> <y> [<count>]: one click there, or a double click with count 2.
+wm_click_at() {
+  local i
+  wm_pointer_to "$1" "$2"
+  for ((i = 0; i < ${3:-1}; i++)); do
+    # A double click's second press follows the first after the usual human pause.
+    [ "$i" -eq 0 ] || sleep 0.08
+    wm_button press
+    wm_button release
+  done
+}
+
+# wm_drag <x0> <y0> <x1> <y1>: presses the button at (x0, y0), moves the pointer to (x1, y1) in
+# ten steps and lets go there.
+wm_drag() {
+  local i dx=$(($3 - $1)) dy=$(($4 - $2))
+  wm_pointer_to "$1" "$2"
+  wm_button press
+  for i in $(seq 10); do
+    if wm_sees_x_input; then
+      xdotool mousemove $(($1 + dx * i / 10)) $(($2 + dy * i / 10))
+    else
+      mutter_input motion $((dx * i / 10 - dx * (i - 1) / 10)) $((dy * i / 10 - dy * (i - 1) / 10))
+    fi
+  done
+  wm_button release
+}
+
+# wm_key <keys>: a key with modifiers, as xdotool spells them (super+shift+Right).
+wm_key() {
+  if wm_sees_x_input; then
+    xdotool key "$1"
+    return
+  fi
+  local key keysyms=() i
+  for key in ${1//+/ }; do
+    case $key in
+      super) keysyms+=(0xffeb) ;;
+      shift) keysyms+=(0xffe1) ;;
+      Right) keysyms+=(0xff53) ;;
+      *) fail "wm_key knows no key \"$key\"" ;;
+    esac
+  done
+  for i in "${keysyms[@]}"; do mutter_input keysym "$i" press; done
+  for ((i = ${#keysyms[@]} - 1; i >= 0; i--)); do mutter_input keysym "${keysyms[$i]}" release; done
+}
+
+# The main window's title bar, as a point in its middle third clear of its buttons, for the
+# frame read last.
+title_bar_x() { echo $((FRAME_X + FRAME_W / 3)); }
+title_bar_y() { echo $((FRAME_Y + FRAME_TOP / 2)); }
+
+# unmaximise_main_window: a double click on the maximised main window's title bar; waits until
+# the window manager has restored it.
+unmaximise_main_window() {
+  read_frame_geometry "$MAIN_WINDOW" || fail "the main window's frame could not be read"
+  wm_click_at "$(title_bar_x)" "$(title_bar_y)" 2
+  wait_until 10 eval '! is_maximised "$MAIN_WINDOW"' ||
+    fail "a double click on the title bar did not restore the main window: state [$(window_states "$MAIN_WINDOW")]"
+}
+
+# drag_window_by <window> <dx> <dy>: drags the window by its title bar, with the pointer, so far;
+# waits until the window manager has put it there (within 2 pixels) and it stays.
+drag_window_by() {
+  read_frame_geometry "$1" || fail "the frame of $(describe_window "$1") could not be read"
+  local x=$(title_bar_x) y=$(title_bar_y) want_x=$((FRAME_X + $2)) want_y=$((FRAME_Y + $3)) from="${FRAME_W}x${FRAME_H}+${FRAME_X}+${FRAME_Y}"
+  wm_drag "$x" "$y" $((x + $2)) $((y + $3))
+  local dragged=$1
+  frame_moved() { wait_for_steady_frame "$dragged" && frame_near 2 "$want_x" "$want_y"; }
+  wait_until 5 frame_moved ||
+    fail "dragging the title bar of $(describe_window "$1") by ($2,$3) from $from left its frame at ${FRAME_W}x${FRAME_H}+${FRAME_X}+${FRAME_Y}, not at ($want_x,$want_y)"
+}
+
+# Two monitors side by side on a screen 2560x1024.
+LEFT_MONITOR=1280x1024+0+0
+RIGHT_MONITOR=1280x1024+1280+0
+
+# split_screen_into_two_monitors: on an X server of its own, makes the screen two RandR
+# monitors, the right one primary, and waits until the window manager knows them: it rewrites
+# its work area on each change of the monitors.
+split_screen_into_two_monitors() {
+  [ "$(screen_size)" = 2560x1024 ] || fail "the screen is $(screen_size), expected 2560x1024 to hold two monitors"
+  xprop -root -spy _NET_WORKAREA >"$WORK/workarea" 2>/dev/null &
+  local spy=$!
+  spy_started() { [ -s "$WORK/workarea" ]; }
+  wait_until 5 spy_started || fail "the root window's _NET_WORKAREA could not be read"
+  xrandr --setmonitor LEFT 1280/338x1024/270+0+0 screen >/dev/null
+  xrandr --setmonitor '*RIGHT' 1280/338x1024/270+1280+0 none >/dev/null
+  both_taken() { [ "$(wc -l <"$WORK/workarea")" -ge 3 ]; }
+  wait_until 5 both_taken || fail "the window manager did not take note of the new monitors: $(xrandr --listmonitors | tr '\n' ';')"
+  kill "$spy"
+  local monitors
+  monitors=$(xrandr --listmonitors | sed 1d | awk '{print $2, $3}' | tr '\n' ';')
+  [ "$monitors" = "*RIGHT 1280/338x1024/270+1280+0;LEFT 1280/338x1024/270+0+0;" ] ||
+    fail "unexpected monitors: $monitors"
+}
+
+# drag_main_window_onto_right_monitor: on an X server of its own, drags the maximised main
+# window by its title bar across the monitors' border: it goes over to the right monitor, still
+# maximised. The pointer is let go once it has.
+drag_main_window_onto_right_monitor() {
+  read_frame_geometry "$MAIN_WINDOW"
+  local title_y=$((FRAME_Y + FRAME_TOP / 2)) x carried=yes
+  xdotool mousemove 300 "$title_y" mousedown 1
+  for x in 400 800 1200 1600 1900; do xdotool mousemove "$x" "$title_y"; done
+  on_right() { read_frame_geometry "$MAIN_WINDOW" && frame_inside "$RIGHT_MONITOR"; }
+  wait_until 5 on_right || carried=no
+  xdotool mouseup 1
+  [ "$carried" = yes ] ||
+    fail "dragging the title bar to x=1900 did not carry the main window onto the right monitor: frame ${FRAME_W}x${FRAME_H}+${FRAME_X}+${FRAME_Y}"
+  wait_for_maximised_frame "$RIGHT_MONITOR"
 }

@@ -4,6 +4,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/../main-window/lib.sh"
 # Client rectangles of the declared card content, relative to the photograph and to the popups.
 TERM_CIRCLE_CENTRE=(472 180)    # IENHighlight at (424, 128), 97 x 105
 TERM_CIRCLE_RING=(514 180)      # its ring's peak on the horizontal axis
+PROTOCOL_CIRCLE_CENTRE=(172 228) # ProtocolHighlight at (80, 136), 185 x 185
 TERM_POPUP_AT=(226 6)           # TermPanel designed at (392, 128), the board image at (166, 122)
 PROTOCOL_POPUP_AT=(298 270)     # ProtocolPanel designed at (464, 392)
 
@@ -70,6 +71,53 @@ open_from_settings_menu() {
 click_in_popup() {
   xdotool mousemove $((INNER_X + $1)) $((INNER_Y + $2))
   xdotool click 1
+}
+
+# popup_place_of <caption>: sets PLACE_X/Y to where the frame of the circle's popup belongs,
+# beside its circle where the main window now shows it.
+popup_place_of() {
+  case $1 in
+    Termination) popup_place_beside_photograph "${TERM_POPUP_AT[@]}" ;;
+    Protocol) popup_place_beside_photograph "${PROTOCOL_POPUP_AT[@]}" ;;
+    *) fail "no circle has a popup \"$1\"" ;;
+  esac
+}
+
+# hover_circle_of <caption>: the pointer onto the centre of the popup's circle, where the main
+# window now shows it; waits for the popup.
+hover_circle_of() {
+  photograph_origin
+  case $1 in
+    Termination) xdotool mousemove $((PHOTO_X + TERM_CIRCLE_CENTRE[0])) $((PHOTO_Y + TERM_CIRCLE_CENTRE[1])) ;;
+    Protocol) xdotool mousemove $((PHOTO_X + PROTOCOL_CIRCLE_CENTRE[0])) $((PHOTO_Y + PROTOCOL_CIRCLE_CENTRE[1])) ;;
+    *) fail "no circle has a popup \"$1\"" ;;
+  esac
+  wait_for_popup "$1"
+}
+
+# The pointer onto an empty spot of the main window, left of the photograph near its bottom.
+pointer_to_empty_spot() {
+  read_inner_geometry "$MAIN_WINDOW"
+  xdotool mousemove $((INNER_X + 40)) $((INNER_Y + INNER_H - 40))
+}
+
+# click_next_in_popup: a real click on "Next" of the popup read last, in the middle of the row
+# of buttons 32 pixels above its bottom.
+click_next_in_popup() { click_in_popup $((INNER_W / 2)) $((INNER_H - 32)); }
+
+# leave_help_with_escape: Escape in the Help window presses its Start, which is its Cancel button
+# too: the Help window goes, and the tour's first popup opens with the focus, where Escape
+# presses "Done". Only the main window is left, under any window manager (the close button on a
+# title bar is the window manager's own, not always reachable).
+leave_help_with_escape() {
+  wait_until 5 help_focused || xdotool windowactivate --sync "$HELP_WINDOW"
+  wait_until 5 help_focused || fail "the Help window did not get the keyboard focus: $(focus_report)"
+  xdotool key Escape
+  wait_until 5 no_window_named "$HELP_TITLE" || fail "Escape did not hide the Help window"
+  wait_for_popup Termination
+  wait_for_popup_focus Termination
+  xdotool key Escape
+  wait_for_popup_gone Termination
 }
 
 # region_of <x> <y> <w> <h> <file.rgb>: saves a screen region's raw pixels.

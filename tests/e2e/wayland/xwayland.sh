@@ -32,7 +32,6 @@ wait_for_help_window
 note "main window maximised, Help window up, platform plugin $(platform_plugin)"
 check_transient_for_main "$HELP_WINDOW" "the Help window"
 
-help_focused() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$HELP_WINDOW" ]; }
 wait_until 5 help_focused || fail "the Help window did not get the keyboard focus: $(focus_report)"
 xdotool key Return
 wait_until 5 no_window_named "$HELP_TITLE" || fail "Enter did not hide the Help window"
