@@ -7,6 +7,7 @@ set -euo pipefail
 run_packages=(
   cmake ninja-build g++ pkg-config ccache
   qt6-base-dev libgl-dev libjpeg62-turbo-dev
+  libxcb1-dev # the toolkit reads the window manager's frame-extents events from X itself
   fonts-dejavu-core fonts-liberation
   # Without a display, run.sh shows the program on a virtual one (scripts/virtual-display.sh:
   # Xvfb with openbox, awaited with xprop and xwininfo) and saves a screenshot of it
@@ -28,6 +29,7 @@ test_packages=(
   # screenshooter for Qt's own Wayland platform; ps finds the session's processes, Python claims
   # the X display for kwin's Xwayland (scripts/x-display-claim.py).
   mutter xwayland kwin-wayland kwin-style-breeze dbus-daemon weston qt6-wayland procps python3
+  python3-dbus # scripts/mutter-input.py: input that mutter itself must see, through its D-Bus
   # The accessibility end-to-end test: the AT-SPI bus launcher and registry, and a client.
   at-spi2-core python3-pyatspi
   libx11-6 # bench/startup/measure-startup.sh reads the screen through libX11 from Python
