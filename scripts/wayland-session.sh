@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Runs a command in a fresh headless Wayland session, as a GNOME Wayland desktop offers it:
+# Runs a command in a fresh headless Wayland session, as a GNOME or KDE Plasma desktop offers it:
 #   wayland-session.sh <command> [args...]
 #   wayland-session.sh --kwin <command> [args...]
 #   wayland-session.sh --weston <command> [args...]
@@ -111,7 +111,7 @@ compositor_env=(env GSETTINGS_BACKEND=memory XDG_CONFIG_HOME="$work/config")
 if [ "$compositor" != weston ]; then
   # X servers make the folder of their sockets when it is missing, world-writable and sticky;
   # mutter and Xwayland refuse one that is not, lest another user take over the sockets in it.
-  [ -e /tmp/.X11-unix ] || mkdir -m 1777 /tmp/.X11-unix 2>/dev/null || [ -d /tmp/.X11-unix ]
+  [ -e /tmp/.X11-unix ] || mkdir -m 1777 /tmp/.X11-unix || [ -d /tmp/.X11-unix ]
   mode=$(stat -c %a /tmp/.X11-unix)
   if [ "$mode" != 1777 ]; then
     echo "wayland-session: /tmp/.X11-unix has mode $mode, Xwayland needs 1777 (as root: chmod 1777 /tmp/.X11-unix)" >&2
@@ -159,8 +159,9 @@ EOF
   if [ "$compositor" = kwin ]; then
     # kwin starts Xwayland without -noreset. When kwin's own X connection closes as it ends and
     # no other client is left, Xwayland resets instead of ending and waits in the reset on kwin,
-    # which is waiting for Xwayland to end: 5 s lost in one end of two or three, then both are
-    # killed. A client that stays connected until the server goes keeps it from resetting.
+    # which is waiting for Xwayland to end: 5 s lost, then both killed, in one end of three when
+    # a client's connection closed just before. A client that stays connected until the server
+    # goes keeps it from resetting.
     xprop -root -spy _WAYLAND_SESSION_KEEPS_X_SERVER >/dev/null 2>&1 4>&- &
     x_client=$!
   fi
