@@ -11,6 +11,7 @@
 #include "toolkit/SafeCall.h"
 #include "toolkit/qt/Conversions.h"
 #include "toolkit/qt/FrameExtentsWatch.h"
+#include "toolkit/qt/FrameSettler.h"
 
 namespace tk {
 
@@ -141,8 +142,13 @@ bool TFormWindow::DialogKey(unsigned key, bool shift) {
 void TFormWindow::ReportBounds() {
   if (!isVisible()) return;
   // The window's own frame margins are the window manager's latest; the widget's copy is renewed
-  // only when the window moves.
-  const QRect outer = windowHandle() ? windowHandle()->frameGeometry() : frameGeometry();
+  // only when the window moves. Margins that no frame can have tell nothing of the bounds.
+  QRect outer = frameGeometry();
+  if (const QWindow* handle = windowHandle()) {
+    const QMargins frame = handle->frameMargins();
+    if (PlausibleFrame(frame) != frame) return;
+    outer = geometry().marginsAdded(frame);
+  }
   SafeCall([&] { FForm->UpdateBoundsFromWindow(ToTRect(outer)); });
 }
 

@@ -16,7 +16,7 @@ namespace {
 
 QMargins ReportedFrame(const QWidget& window) {
   const QWindow* handle = window.windowHandle();
-  return handle ? handle->frameMargins() : QMargins();
+  return handle ? PlausibleFrame(handle->frameMargins()) : QMargins();
 }
 
 }  // namespace
@@ -65,9 +65,14 @@ void TFrameSettler::Apply(const TRect& outer) {
   if (client == FWindow->geometry()) --FUnanswered;
   FWindow->setGeometry(client);
   // A hidden window's place reaches the window system only through its own request: shown
-  // again, it would otherwise come up where the window manager left it when it was hidden
-  // (mutter leaves it a title bar higher), or where it places new windows.
-  if (QWindow* handle = FWindow->windowHandle(); handle && !FWindow->isVisible()) handle->setGeometry(client);
+  // again, it would otherwise come up where the window manager left it when it hid it (mutter
+  // and kwin leave it where its frame was, a title bar higher), or where it places new windows.
+  // Qt asks nothing for the place it believes the window has, and kwin moves a window it hides
+  // without telling: the request goes by way of another place.
+  if (QWindow* handle = FWindow->windowHandle(); handle && !FWindow->isVisible()) {
+    if (handle->geometry() == client) handle->setGeometry(client.translated(1, 0));
+    handle->setGeometry(client);
+  }
 }
 
 TRect TFrameSettler::GrownByFrame(const TRect& outer) const {

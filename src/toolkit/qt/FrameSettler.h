@@ -15,6 +15,13 @@
 
 namespace tk {
 
+// The frame margins as given, or none when they cannot be a frame's: without the window
+// manager's frame-extents property Qt works them out from the window's parent, which kwin, mapping
+// a window again, makes 1 x 1 for a moment (margins of -487 and -221 for the Help window).
+inline QMargins PlausibleFrame(const QMargins& m) {
+  return m.left() < 0 || m.top() < 0 || m.right() < 0 || m.bottom() < 0 ? QMargins() : m;
+}
+
 class TFrameSettler {
  public:
   TFrameSettler(TCustomForm* form, QWidget* window) : FForm(form), FWindow(window) {}
