@@ -112,7 +112,6 @@ class TCustomForm : public TWinControl {
   TRect PlacedBounds() const;
   // Backend use: the user moved the window by hand; it stays where they put it from now on.
   void MovedByUser() { FMovedByUser = true; }
-  bool WasMovedByUser() const { return FMovedByUser; }
   // Backend use: the size was last set through the client area, which keeps its size when the
   // window system frames the window (the frame's size is unknown until then).
   bool KeepsClientSize() const { return FKeepsClientSize; }

@@ -232,6 +232,30 @@ TEST_F(HighlightPopup, APopupGoesToItsPanelsDesignedPlace) {
   EXPECT_EQ(bare->Popup()->Top(), below.Y);
 }
 
+// Shown again, a popup is placed afresh beside its circle: after the main window changed size the
+// board image centres itself anew, also before it is painted again.
+TEST_F(HighlightPopup, APopupShownAgainGoesBesideItsCircleWhereTheCircleNowIs) {
+  TRadioPanel* panel = Tour->AddPanel("TermPanel", Bounds(392, 128, 209, 89), 58, "");
+  TBoardHighlight* circle = Tour->AddCircle("IENHighlight", "&Termination", htSettings, panel);
+  Tour->Board->SetCenterOnForm(true);
+  Tour->Show();
+  Hover(circle);
+  ASSERT_TRUE(Open(circle));
+  tk::testing::MovePointer(Nowhere);
+  ASSERT_FALSE(Open(circle));
+  const TPoint boardBefore{Tour->Board->Left(), Tour->Board->Top()};
+  Tour->Form->SetBounds(Tour->Form->Left(), Tour->Form->Top(), Tour->Form->Width() + 200, Tour->Form->Height() + 100);
+
+  Hover(circle);
+  ASSERT_TRUE(Open(circle));
+  ASSERT_NE(TPoint(Tour->Board->Left(), Tour->Board->Top()), boardBefore)
+      << "the board should have centred itself anew";
+  const int movedX = Tour->Board->Left() - TTourForm::BoardLeft, movedY = Tour->Board->Top() - TTourForm::BoardTop;
+  const TPoint designed = Tour->Form->ClientToScreen({392 + movedX, 128 + movedY});
+  EXPECT_EQ(circle->Popup()->Left(), designed.X);
+  EXPECT_EQ(circle->Popup()->Top(), designed.Y);
+}
+
 // On another parent than a board image nothing has moved: the popup goes to the parent's place.
 TEST_F(HighlightPopup, APopupOfACircleOffTheBoardGoesToItsParentsPlace) {
   auto* holder = new TCustomPanel(Tour->Form);

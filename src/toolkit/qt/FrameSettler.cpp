@@ -37,6 +37,8 @@ bool TFrameSettler::IsWhereWanted() const {
 
 void TFrameSettler::Shown(TWindowState state) {
   FAwaitingMaximised = state == wsMaximized && !(FWindow->windowState() & Qt::WindowMaximized);
+  // What was asked while the window was hidden was answered while it was hidden, unheard.
+  FUnanswered = 0;
 }
 
 void TFrameSettler::StateChanged() {
@@ -51,9 +53,11 @@ void TFrameSettler::Apply(const TRect& outer) {
     FWindow->resize(inner);
     return;
   }
-  // Each request is answered by a report, which may come after the next request has gone.
-  ++FUnanswered;
+  // Each request for a shown window's place is answered by a report, which may come after the
+  // next request has gone.
+  const bool visible = FWindow->isVisible();
   if (FFrame.isNull()) {
+    if (visible) ++FUnanswered;
     // Before the window is made this asks for the outer frame's place, wherever the window
     // manager's frame will be; a window without a frame has its client area there.
     FWindow->move(outer.Left, outer.Top);
@@ -62,14 +66,14 @@ void TFrameSettler::Apply(const TRect& outer) {
   }
   const QRect client(QPoint(outer.Left + FFrame.left(), outer.Top + FFrame.top()), inner);
   // Where the window is already, nothing is asked, and no answer comes.
-  if (client == FWindow->geometry()) --FUnanswered;
+  if (visible && client != FWindow->geometry()) ++FUnanswered;
   FWindow->setGeometry(client);
   // A hidden window's place reaches the window system only through its own request: shown
   // again, it would otherwise come up where the window manager left it when it hid it (mutter
   // and kwin leave it where its frame was, a title bar higher), or where it places new windows.
   // Qt asks nothing for the place it believes the window has, and kwin moves a window it hides
   // without telling: the request goes by way of another place.
-  if (QWindow* handle = FWindow->windowHandle(); handle && !FWindow->isVisible()) {
+  if (QWindow* handle = FWindow->windowHandle(); handle && !visible) {
     if (handle->geometry() == client) handle->setGeometry(client.translated(1, 0));
     handle->setGeometry(client);
   }
