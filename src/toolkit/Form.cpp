@@ -137,12 +137,9 @@ void TCustomForm::UpdateBoundsFromWindow(const TRect& outer) {
     if (TCustomForm* form = Screen->Forms(i); form != this && form->Visible()) form->FollowMainForm();
 }
 
-bool TCustomForm::FollowsMainForm() const {
-  return !FMovedByUser && (FPlacement || FPosition == poMainFormCenter || FPosition == poOwnerFormCenter);
-}
-
 void TCustomForm::FollowMainForm() {
-  if (!FollowsMainForm()) return;
+  const bool placedByMainForm = FPlacement || FPosition == poMainFormCenter || FPosition == poOwnerFormCenter;
+  if (FMovedByUser || !placedByMainForm) return;
   const TRect b = PlacedBounds();
   SetBounds(b.Left, b.Top, b.Width(), b.Height());
 }
@@ -153,12 +150,12 @@ void TCustomForm::ClientResized(int oldWidth, int oldHeight) {
 }
 
 TRect TCustomForm::PlacedBounds() const {
-  int l = Left(), t = Top();
   if (FMovedByUser) return BoundsRect();
   if (FPlacement) {
     const TPoint p = FPlacement();
     return Bounds(p.X, p.Y, Width(), Height());
   }
+  int l = Left(), t = Top();
   switch (FPosition) {
     case poScreenCenter:
     case poDesktopCenter:

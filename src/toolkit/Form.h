@@ -144,7 +144,6 @@ class TCustomForm : public TWinControl {
   TFormBackend* FormBackend() const;
   // A secondary form placed relative to the main form goes where its placement now puts it.
   void FollowMainForm();
-  bool FollowsMainForm() const;
   struct TField {
     std::string Name;
     std::function<bool(TComponent*)> Bind;

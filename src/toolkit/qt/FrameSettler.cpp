@@ -88,22 +88,20 @@ void TFrameSettler::FrameChanged(bool placeReported) {
   if (!FWindow->isVisible() || FWindow->windowState() != Qt::WindowNoState || FAwaitingMaximised) return;
   const QMargins frame = ReportedFrame(*FWindow);
   if (frame.isNull()) return;
-  if (frame == FFrame || !FWanted) {
-    FFrame = frame;
-    if (placeReported) NoteReportedPlace();
-    return;
-  }
+  const bool changed = frame != FFrame;
   FFrame = frame;
-  TRect b = *FWanted;
-  if (FForm->KeepsClientSize()) {
-    // The frame grows around the client area; the form is placed again with its new size.
-    b = GrownByFrame(b);
-    SafeCall([&] {
-      FForm->UpdateBoundsFromWindow(b);
-      if (!FPlacedBySystem) b = FForm->PlacedBounds();
-    });
+  if (changed && FWanted) {
+    TRect b = *FWanted;
+    if (FForm->KeepsClientSize()) {
+      // The frame grows around the client area; the form is placed again with its new size.
+      b = GrownByFrame(b);
+      SafeCall([&] {
+        FForm->UpdateBoundsFromWindow(b);
+        if (!FPlacedBySystem) b = FForm->PlacedBounds();
+      });
+    }
+    Place(b);
   }
-  Place(b);
   if (placeReported) NoteReportedPlace();
 }
 
