@@ -41,7 +41,10 @@ class TQtFormBackend : public TQtWidgetBackend, public TFormBackend {
     SetSizeLimits(*form->Constraints());
     FWindow->OnFrameChanged = [this](bool reported) { FSettler.FrameChanged(reported); };
     FWindow->OnStateChanged = [this] { FSettler.StateChanged(); };
-    FWindow->OnExposed = [this] { FirstPaintDone(); };
+    FWindow->OnExposed = [this] {
+      FirstPaintDone();
+      FSettler.Exposed();
+    };
     // The timer's event also wakes the loop, so idle work follows a wait that ran out.
     FFirstPaintWait.setSingleShot(true);
     FFirstPaintWait.setInterval(1000);

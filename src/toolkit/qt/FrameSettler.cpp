@@ -38,7 +38,8 @@ bool TFrameSettler::IsWhereWanted() const {
 void TFrameSettler::Shown(TWindowState state) {
   FAwaitingMaximised = state == wsMaximized && !(FWindow->windowState() & Qt::WindowMaximized);
   // What was asked while the window was hidden was answered while it was hidden, unheard.
-  FUnanswered = 0;
+  FUnanswered.clear();
+  FMapping = true;
 }
 
 void TFrameSettler::StateChanged() {
@@ -54,10 +55,10 @@ void TFrameSettler::Apply(const TRect& outer) {
     return;
   }
   // Each request for a shown window's place is answered by a report, which may come after the
-  // next request has gone.
+  // next request has gone; the window manager may answer several with one, or keep the window
+  // from the place asked.
   const bool visible = FWindow->isVisible();
   if (FFrame.isNull()) {
-    if (visible) ++FUnanswered;
     // Before the window is made this asks for the outer frame's place, wherever the window
     // manager's frame will be; a window without a frame has its client area there.
     FWindow->move(outer.Left, outer.Top);
@@ -66,7 +67,7 @@ void TFrameSettler::Apply(const TRect& outer) {
   }
   const QRect client(QPoint(outer.Left + FFrame.left(), outer.Top + FFrame.top()), inner);
   // Where the window is already, nothing is asked, and no answer comes.
-  if (visible && client != FWindow->geometry()) ++FUnanswered;
+  if (visible && client != FWindow->geometry()) FUnanswered.push_back(client);
   FWindow->setGeometry(client);
   // A hidden window's place reaches the window system only through its own request: shown
   // again, it would otherwise come up where the window manager left it when it hid it (mutter
@@ -106,17 +107,19 @@ void TFrameSettler::FrameChanged(bool placeReported) {
 }
 
 void TFrameSettler::NoteReportedPlace() {
-  if (!FWanted || FPlacedBySystem || FFrame.isNull()) return;
-  if (IsWhereWanted()) {
-    FUnanswered = 0;
+  if (!FWanted || FPlacedBySystem || FFrame.isNull() || FMapping) return;
+  // Answers come in the order of the requests: one answer also answers every request before it.
+  const auto answered = std::find(FUnanswered.begin(), FUnanswered.end(), FWindow->geometry());
+  if (answered != FUnanswered.end()) {
+    FUnanswered.erase(FUnanswered.begin(), answered + 1);
     return;
   }
-  // Elsewhere in answer to an earlier request, or kept by the window manager from the place
-  // asked: not the user's move.
-  if (FUnanswered > 0) {
-    --FUnanswered;
+  // Elsewhere than asked: the window manager kept the window from the oldest place asked.
+  if (!FUnanswered.empty()) {
+    FUnanswered.erase(FUnanswered.begin());
     return;
   }
+  if (IsWhereWanted()) return;
   FWanted.reset();
   SafeCall([this] { FForm->MovedByUser(); });
 }

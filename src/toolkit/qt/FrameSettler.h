@@ -10,6 +10,7 @@
 #include <QSize>
 #include <QWidget>
 #include <optional>
+#include <vector>
 
 #include "toolkit/Form.h"
 
@@ -36,6 +37,8 @@ class TFrameSettler {
   void Place(const TRect& outer);
   // The window has just been asked to show in this state.
   void Shown(TWindowState state);
+  // The window system lets the window be seen: it has been mapped and framed.
+  void Exposed() { FMapping = false; }
   // The window system moved or resized the window (placeReported: the window system's report, not
   // the echo of the program's own request), or reported a new frame.
   void FrameChanged(bool placeReported);
@@ -58,9 +61,12 @@ class TFrameSettler {
   // The client area that the wanted bounds leave with the frame known when they were asked.
   QSize FWantedClient;
   bool FPlacedBySystem = false;
-  // Requests for a place that the window system has not answered yet; a move reported when there
-  // are none is nobody's but the user's.
-  int FUnanswered = 0;
+  // The client areas asked for a shown window that the window system has not answered yet, oldest
+  // first; a move reported when there are none is nobody's but the user's.
+  std::vector<QRect> FUnanswered;
+  // Shown and not yet seen: while the window manager maps and frames it, Qt may report places
+  // that are none (openbox's window at 0,0 for a moment), and no user can have moved it yet.
+  bool FMapping = false;
   // Shown maximised and not yet reported so: a normal state seen meanwhile is the window
   // manager's passing one (mutter reports it for a few milliseconds while it maps the window),
   // and bounds applied then would restore the window for good.
