@@ -2,10 +2,13 @@
 
 #include "template/ProtocolLauncher.h"
 #include "toolkit/SystemServicesTesting.h"
+#include "toolkit/qt/PlatformChoice.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -184,6 +187,41 @@ TEST_F(ProtocolLauncher, NonRootUserStartsTheCopyThroughPkexecWithoutArguments) 
   EXPECT_EQ(record->arguments, std::vector<std::string>{Copy()});
   EXPECT_EQ(record->folder, ProgramFolder);
   EXPECT_FALSE(fs::exists(Record));
+}
+
+// The program picks X for its own windows when the user picked no platform; Qt reads that
+// choice while it starts. The utility started later is no window of ours: it gets the
+// user's own setting, whatever it was.
+TEST_F(ProtocolLauncher, UtilityInheritsTheUsersPlatformNotTheProgramsChoice) {
+  const struct {
+    const char* What;
+    std::optional<std::string> UserSetting;
+    const char* WhileQtStarts;
+  } cases[] = {
+      {"no setting", std::nullopt, "xcb"},
+      {"an empty setting", "", "xcb"},
+      {"the user's Wayland", "wayland", "wayland"},
+  };
+  SetVariable("DISPLAY", ":0");
+  SetVariable("WAYLAND_DISPLAY", std::nullopt);
+  InstallBuilds();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.What);
+    SetVariable("QT_QPA_PLATFORM", c.UserSetting);
+    const char* argv[] = {"lumet-s4-setup", nullptr};
+    {
+      const tk::TPlatformChoice qtStarts(1, argv);
+      const char* seen = std::getenv("QT_QPA_PLATFORM");
+      EXPECT_STREQ(seen ? seen : "(unset)", c.WhileQtStarts);
+    }
+
+    LaunchProtocolUtility();
+
+    const auto record = WaitForRecord(Record);
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->platform, c.UserSetting);
+    fs::remove(Record);
+  }
 }
 
 // The private folder's name is taken by a link: a planted copy behind it must neither run nor

@@ -1,27 +1,39 @@
 #!/usr/bin/env bash
-# The program's command line, run without a display: --help and --version answer on standard
-# output with status 0 and start nothing; without a display the program says so in one line on
-# standard error and ends with status 1; Qt's own options still reach Qt.
+# The program's command line: --help and --version answer on standard output with status 0 and
+# start nothing; a window system that cannot start is reported in one line of our own on
+# standard error with status 1 ("no display" only when there is none to reach, else Qt's
+# reason); Qt's own options still reach Qt. Run on a display (DISPLAY set), the failures with a
+# working display are tried too.
 #   command-line.sh <program> <version>
 set -euo pipefail
 program=$1 version=$2
+real_display=${DISPLAY:-}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+# A runtime folder of its own: no Wayland display of the caller's session is in it.
+mkdir -m 700 "$work/runtime"
 
 fail() {
   echo "FAIL: $*" >&2
   exit 1
 }
 
-# run <args...>: runs the program without any display, stopped after LIMIT seconds (status 124);
-# sets STATUS, OUT and ERR.
+# run_in <env-assignment...> -- <args...>: runs the program without any display but the one the
+# assignments give, stopped after LIMIT seconds (status 124); sets STATUS, OUT and ERR.
 LIMIT=10
-run() {
+run_in() {
+  local assignments=()
+  while [ "$1" != -- ]; do
+    assignments+=("$1")
+    shift
+  done
+  shift
   STATUS=0
-  env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout "$LIMIT" "$program" "$@" >"$work/out" 2>"$work/err" ||
-    STATUS=$?
+  env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$work/runtime" "${assignments[@]}" \
+    timeout "$LIMIT" "$program" "$@" >"$work/out" 2>"$work/err" || STATUS=$?
   OUT=$(cat "$work/out") ERR=$(cat "$work/err")
 }
+run() { run_in -- "$@"; }
 
 # Each informational option, alone or among others, ends at once: no display is needed.
 while IFS='|' read -r args first_line; do
@@ -39,12 +51,41 @@ EOF_CASES
 run --help
 grep -q -- '--version' <<<"$OUT" || fail "--help does not name --version"
 
-# Without a display: one line of our own, no abort.
-run
-[ "$STATUS" -eq 1 ] || fail "without a display the program ended with status $STATUS, expected 1 (stderr: $ERR)"
-[ "$(wc -l <"$work/err")" -eq 1 ] || fail "without a display the program wrote $(wc -l <"$work/err") lines to standard error: $ERR"
-[[ $ERR == lumet-s4-setup:*display* ]] || fail "without a display the message was: $ERR"
-[ -z "$OUT" ] || fail "without a display the program wrote to standard output: $OUT"
+# A window system that cannot start: one line of our own, no abort. The display is none, one
+# that does not answer, or a working one; the variable is set for the run, "-" for none.
+no_display="lumet-s4-setup: no display to open a window on (run it in a desktop session, or set DISPLAY or WAYLAND_DISPLAY)"
+nosuch='lumet-s4-setup: cannot start the "nosuch" window system: *nosuch*'
+while IFS='|' read -r display variable args expected; do
+  case $display in
+    none) assignments=() ;;
+    silent) assignments=(DISPLAY=:65000) ;;
+    working)
+      if [ -z "$real_display" ]; then
+        echo "  (no display given: skipped '$variable $args' on a working display)"
+        continue
+      fi
+      assignments=(DISPLAY="$real_display")
+      ;;
+  esac
+  [ "$variable" = - ] || assignments+=("$variable")
+  read -ra argv <<<"$args"
+  run_in "${assignments[@]}" -- "${argv[@]}"
+  what="'$variable $args' with $display display"
+  [ "$STATUS" -eq 1 ] || fail "$what ended with status $STATUS, expected 1 (stderr: $ERR)"
+  [ "$(wc -l <"$work/err")" -eq 1 ] || fail "$what wrote $(wc -l <"$work/err") lines to standard error: $ERR"
+  # shellcheck disable=SC2053 # the expected line is a pattern
+  [[ $ERR == $expected ]] || fail "$what said \"$ERR\", expected \"$expected\""
+  [ -z "$OUT" ] || fail "$what wrote to standard output: $OUT"
+done <<EOF_CASES
+none|-||$no_display
+silent|-||$no_display
+none|-|-platform xcb|$no_display
+none|QT_QPA_PLATFORM=nosuch||$nosuch
+none|-|-platform nosuch|$nosuch
+working|QT_QPA_PLATFORM=nosuch||$nosuch
+working|-|-platform nosuch|$nosuch
+working|QT_QPA_PLATFORM=xcb|-platform nosuch|$nosuch
+EOF_CASES
 # After "--" nothing is an option of ours.
 run -- --version
 [ "$STATUS" -eq 1 ] || fail "'-- --version' was taken as an option (status $STATUS)"
@@ -53,4 +94,4 @@ run -- --version
 LIMIT=3
 run -platform offscreen
 [ "$STATUS" -eq 124 ] || fail "with -platform offscreen the program ended with status $STATUS instead of running (stderr: $ERR)"
-echo "PASS: --help, --version, no display and -platform behave"
+echo "PASS: --help, --version, window systems that cannot start and -platform behave"

@@ -2,12 +2,15 @@
 // Implemented: the Qt application behind the toolkit's application object, the event loop that
 // ends with the main form, the idle signal (each time the loop is about to wait), feeding pointer
 // moves to the pointer router, the window icon, Qt's own command-line options, one clear line
-// and status 1 when no display can be opened; X (XWayland too) wherever it is reachable.
+// and status 1 when no display can be opened or Qt's window system cannot start (with Qt's
+// reason); X (XWayland too) wherever it is reachable.
 // Missing: hints, the application-wide keyboard handling (Qt does it per window).
 #include "toolkit/Application.h"
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <utility>
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
@@ -22,6 +25,7 @@
 #include "toolkit/qt/AccessibleFactory.h"
 #include "toolkit/qt/PlatformChoice.h"
 #include "toolkit/qt/QtPointerHost.h"
+#include "toolkit/qt/StartFailure.h"
 #include "toolkit/qt/X11Connection.h"
 
 namespace tk {
@@ -49,16 +53,19 @@ class TPointerWatcher : public QObject {
   TApplication* FApplication;
 };
 
-// Qt reports a display it cannot open with a few warnings and then a fatal message, after which
-// it aborts. While Qt starts, its messages are held back: a fatal one becomes one line of our
-// own and status 1, anything else is passed on once Qt runs.
+// Qt reports a platform it cannot start with a few warnings and then a fatal message, after
+// which it aborts. While Qt starts, its messages are held back: a fatal one becomes one line of
+// our own, with Qt's reason, and status 1; anything else is passed on once Qt runs.
 class TQtStartMessages {
  public:
-  TQtStartMessages() : FPrevious(qInstallMessageHandler(&TQtStartMessages::Hold)) {}
+  explicit TQtStartMessages(std::string platforms) : FPrevious(qInstallMessageHandler(&TQtStartMessages::Hold)) {
+    Platforms = std::move(platforms);
+  }
   ~TQtStartMessages() {
     qInstallMessageHandler(FPrevious);
     for (const QString& line : Held) std::fprintf(stderr, "%s\n", qPrintable(line));
     Held.clear();
+    Reason.clear();
   }
   TQtStartMessages(const TQtStartMessages&) = delete;
   TQtStartMessages& operator=(const TQtStartMessages&) = delete;
@@ -67,26 +74,29 @@ class TQtStartMessages {
   static void Hold(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     if (type != QtFatalMsg) {
       Held.push_back(qFormatLogMessage(type, context, text));
+      // The plugin's own complaint comes last before the fatal message, which only says that no
+      // platform could be started; informational lines repeat it without the cause.
+      if (type == QtWarningMsg || type == QtCriticalMsg) Reason = text.toStdString();
       return;
     }
-    std::fprintf(stderr,
-                 "lumet-s4-setup: no display to open a window on (run it in a desktop session, or set "
-                 "DISPLAY or WAYLAND_DISPLAY)\n");
+    const std::string line =
+        StartFailureLine(Platforms, Reason.empty() ? text.toStdString() : Reason, SystemDisplayProbes());
+    std::fprintf(stderr, "%s\n", line.c_str());
     std::_Exit(1);
   }
   static inline QStringList Held;
+  static inline std::string Platforms;
+  static inline std::string Reason;
   QtMessageHandler FPrevious;
 };
 
 std::unique_ptr<QApplication> StartQt(int& argc, char** argv) {
-  TQtStartMessages messages;
   // Qt reads the platform from the environment while it starts; the programs we start later
   // must not inherit our choice.
-  const std::string platform = PreferredPlatform(argc, argv, [](const char* name) { return std::getenv(name); });
-  if (!platform.empty()) qputenv("QT_QPA_PLATFORM", platform.c_str());
+  const TPlatformChoice choice(argc, argv);
+  TQtStartMessages messages(RequestedPlatforms(argc, argv, [](const char* name) { return std::getenv(name); }));
   auto qt = std::make_unique<QApplication>(argc, argv);
   InstallAccessibleFactory();
-  if (!platform.empty()) qunsetenv("QT_QPA_PLATFORM");
   return qt;
 }
 

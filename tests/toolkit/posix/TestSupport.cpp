@@ -44,11 +44,13 @@ ScratchFolder::~ScratchFolder() {
   fs::remove_all(FPath, ignored);
 }
 
-EnvironmentGuard::EnvironmentGuard() : FRuntimeDir(Variable("XDG_RUNTIME_DIR")), FTempDir(Variable("TMPDIR")) {}
+EnvironmentGuard::EnvironmentGuard() {
+  for (const char* name : {"XDG_RUNTIME_DIR", "TMPDIR", "DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+    FSaved.emplace_back(name, Variable(name));
+}
 
 EnvironmentGuard::~EnvironmentGuard() {
-  SetVariable("XDG_RUNTIME_DIR", FRuntimeDir);
-  SetVariable("TMPDIR", FTempDir);
+  for (const auto& [name, value] : FSaved) SetVariable(name, value);
 }
 
 CurrentFolderGuard::CurrentFolderGuard(const std::string& folder) : FPrevious(fs::current_path().string()) {
@@ -124,6 +126,7 @@ void WriteFakeProgram(const std::string& path, const std::string& marker, const 
       "  printf 'program=%s\\n' \"$0\"\n"
       "  printf 'folder=%s\\n' \"$(pwd -P)\"\n"
       "  printf 'user=%s\\n' \"$(id -u)\"\n"
+      "  if [ -n \"${QT_QPA_PLATFORM+set}\" ]; then printf 'platform=%s\\n' \"$QT_QPA_PLATFORM\"; fi\n"
       "} > " +
       record + ".part && mv " + record + ".part " + record + "\n";
   WriteFile(path, script, 0755);
@@ -151,6 +154,8 @@ std::optional<LaunchRecord> WaitForRecord(const std::string& recordPath, std::ch
       record.folder = value;
     else if (key == "user")
       record.user = value;
+    else if (key == "platform")
+      record.platform = value;
   }
   return record;
 }

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 // A fresh folder under the system's temporary folder, removed with everything in it.
@@ -23,7 +24,8 @@ class ScratchFolder {
   std::string FPath;
 };
 
-// Restores XDG_RUNTIME_DIR and TMPDIR as they were, whatever a test set them to.
+// Restores the variables the tests set (the temporary folders and the display and platform
+// choice) as they were, whatever a test set them to.
 class EnvironmentGuard {
  public:
   EnvironmentGuard();
@@ -32,8 +34,7 @@ class EnvironmentGuard {
   EnvironmentGuard& operator=(const EnvironmentGuard&) = delete;
 
  private:
-  std::optional<std::string> FRuntimeDir;
-  std::optional<std::string> FTempDir;
+  std::vector<std::pair<const char*, std::optional<std::string>>> FSaved;
 };
 
 // Works in the given folder until the test ends, so nothing a test starts writes into the
@@ -76,6 +77,7 @@ struct LaunchRecord {
   std::string program;
   std::string folder;
   std::string user;
+  std::optional<std::string> platform;  // QT_QPA_PLATFORM, when it is set
 };
 
 // A shell script standing in for a program: it writes a LaunchRecord to recordPath. Given a
