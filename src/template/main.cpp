@@ -1,6 +1,8 @@
+#include <cerrno>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <span>
 
 #include "template/CommandLine.h"
@@ -13,8 +15,9 @@ extern const std::size_t kApplicationIconCount;
 int main(int argc, char** argv) {
   if (const auto answer = InformationalAnswer(argc, argv)) {
     // A full or closed standard output is a failure, as with any command that prints.
-    const bool written = std::fputs(answer->c_str(), stdout) >= 0 && std::fflush(stdout) == 0;
-    return written ? 0 : 1;
+    if (std::fputs(answer->c_str(), stdout) >= 0 && std::fflush(stdout) == 0) return 0;
+    std::fprintf(stderr, "lumet-s4-setup: cannot write to standard output: %s\n", std::strerror(errno));
+    return 1;
   }
   tk::TApplication application(argc, argv);
   tk::Application->Initialize();

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # The program's command line: --help and --version answer on standard output with status 0 and
-# start nothing; a window system that cannot start is reported in one line of our own on
-# standard error with status 1 ("no display" only when there is none to reach, else Qt's
-# reason); Qt's own options still reach Qt. Run on a display (DISPLAY set), the failures with a
-# working display are tried too.
+# start nothing, and fail with a message when they cannot write it; a window system that cannot
+# start is reported in one line of our own on standard error with status 1 ("no display" only
+# when there is none to reach, else Qt's reason); Qt's own options still reach Qt. Run on a
+# display (DISPLAY set), the failures with a working display are tried too.
 #   command-line.sh <program> <version>
 set -euo pipefail
 program=$1 version=$2
@@ -19,7 +19,8 @@ fail() {
 }
 
 # run_in <env-assignment...> -- <args...>: runs the program without any display but the one the
-# assignments give, stopped after LIMIT seconds (status 124); sets STATUS, OUT and ERR.
+# assignments give, with standard output going to OUTPUT (a file of its own by default), stopped
+# after LIMIT seconds (status 124); sets STATUS, OUT and ERR.
 LIMIT=10
 run_in() {
   local assignments=()
@@ -30,8 +31,9 @@ run_in() {
   shift
   STATUS=0
   env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$work/runtime" "${assignments[@]}" \
-    timeout "$LIMIT" "$program" "$@" >"$work/out" 2>"$work/err" || STATUS=$?
-  OUT=$(cat "$work/out") ERR=$(cat "$work/err")
+    timeout "$LIMIT" "$program" "$@" >"${OUTPUT:-$work/out}" 2>"$work/err" || STATUS=$?
+  OUT=$(cat "$work/out" 2>/dev/null || true) ERR=$(cat "$work/err")
+  rm -f "$work/out"
 }
 run() { run_in -- "$@"; }
 
@@ -50,6 +52,14 @@ done <<EOF_CASES
 EOF_CASES
 run --help
 grep -q -- '--version' <<<"$OUT" || fail "--help does not name --version"
+
+# A full standard output: the answer is lost, which is an error like any command's failed write.
+for option in --version --help; do
+  OUTPUT=/dev/full run "$option"
+  [ "$STATUS" -eq 1 ] || fail "'$option' to a full device ended with status $STATUS, expected 1"
+  [[ $ERR == "lumet-s4-setup: cannot write to standard output: "* ]] ||
+    fail "'$option' to a full device said \"$ERR\" on standard error"
+done
 
 # A window system that cannot start: one line of our own, no abort. The display is none, one
 # that does not answer, or a working one; the variable is set for the run, "-" for none.
@@ -94,4 +104,4 @@ run -- --version
 LIMIT=3
 run -platform offscreen
 [ "$STATUS" -eq 124 ] || fail "with -platform offscreen the program ended with status $STATUS instead of running (stderr: $ERR)"
-echo "PASS: --help, --version, window systems that cannot start and -platform behave"
+echo "PASS: --help, --version, a full output, window systems that cannot start and -platform behave"
