@@ -29,8 +29,8 @@ constexpr std::int32_t MaxInstalledCards = 256;
 
 // The driver's count cannot be right, so none of its card indexes can be trusted either.
 std::string ImpossibleCountText(const std::string& cardName, std::int32_t count) {
-  return "The driver library reports " + std::to_string(count) + " " + cardName + " cards, more than a computer holds (" +
-         std::to_string(MaxInstalledCards) + "): no card is listed.";
+  return "The driver library reports " + std::to_string(count) + " " + cardName +
+         " cards, more than a computer holds (" + std::to_string(MaxInstalledCards) + "): no card is listed.";
 }
 
 // The driver library's card count: bound on first use, never asked while its entry point is
