@@ -129,7 +129,8 @@ TEST_P(ImpossibleCardCount, IsShownInTheWindowWithoutAskingForAnyCard) {
   EXPECT_EQ(ErrorReports(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Counts, ImpossibleCardCount, ::testing::Values(257, INT32_MAX));
+INSTANTIATE_TEST_SUITE_P(Counts, ImpossibleCardCount, ::testing::Values(257, INT32_MAX),
+                         [](const auto& info) { return "Count" + std::to_string(info.param); });
 
 TEST_F(CardsWindow, WithoutACountSourceTheLibraryCountsAsNotBound) {
   supporter->SetCardCountSource(nullptr);

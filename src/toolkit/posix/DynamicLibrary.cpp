@@ -6,11 +6,10 @@
 
 #include <algorithm>
 #include <cctype>
-#include <string>
-#include <string_view>
-
 #include <cstdio>
 #include <optional>
+#include <string>
+#include <string_view>
 
 #include <dlfcn.h>
 #include <fcntl.h>
@@ -33,14 +32,15 @@ bool EndsWithWindowsSuffix(std::string_view fileName) {
   });
 }
 
-// A library file found and checked, or a reason to refuse it.
+// A library file found, and what its check answered.
 struct FoundLibrary {
   std::string Path;
   posix::LibraryFileCheck Check;
 };
 
 std::optional<FoundLibrary> Examine(const std::string& path) {
-  const posix::FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  // Without O_NONBLOCK, opening a FIFO named like the library would wait for a writer.
+  const posix::FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
   if (!file.IsOpen()) return std::nullopt;
   return FoundLibrary{path, posix::CheckLibraryFile(file.Get())};
 }

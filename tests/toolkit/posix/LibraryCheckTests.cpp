@@ -13,6 +13,8 @@
 #include <functional>
 #include <string>
 
+#include <sys/stat.h>
+
 namespace {
 
 FileBytes Probe() { return ReadWholeFile(LOAD_PROBE_FOLDER "/libLoadProbe.so"); }
@@ -59,6 +61,8 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedCase{"TextFile", [](auto& path, auto&) { Write(path, "INPUT(-lc)\n"); }, "it is not an ELF file"},
         DamagedCase{"EmptyFile", [](auto& path, auto&) { Write(path, ""); }, "it is not an ELF file"},
         DamagedCase{"Folder", [](auto& path, auto&) { std::filesystem::create_directory(path); },
+                    "it is not a regular file"},
+        DamagedCase{"Fifo", [](auto& path, auto&) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); },
                     "it is not a regular file"},
         DamagedCase{"EndsInsideTheElfHeader", [](auto& path, auto& probe) { Write(path, probe.substr(0, 40)); },
                     "it ends inside its ELF header"},
