@@ -22,6 +22,17 @@
 
 namespace {
 
+// More cards than any computer seats, even with an expansion chassis: a PCI bus has 32 device
+// places, and the machine has a few buses with slots at most. A larger count is the driver's
+// fault; asking for that many card texts would keep the program busy for hours.
+constexpr std::int32_t MaxInstalledCards = 256;
+
+// The driver's count cannot be right, so none of its card indexes can be trusted either.
+std::string ImpossibleCountText(const std::string& cardName, std::int32_t count) {
+  return "The driver library reports " + std::to_string(count) + " " + cardName +
+         " cards, more than a computer holds (" + std::to_string(MaxInstalledCards) + "): no card is listed.";
+}
+
 // The driver library's card count: bound on first use, never asked while its entry point is
 // missing.
 std::optional<std::int32_t> DriverCardCount() {
@@ -104,6 +115,10 @@ bool TSetupSupporter::ListInstalledCards(tk::TCustomForm& main, const std::strin
   bool cardFound = false;
   // An unbound library counts as no card at all.
   const std::optional<std::int32_t> count = FCardCountSource ? FCardCountSource() : std::nullopt;
+  if (count && *count > MaxInstalledCards) {
+    form->PCIMemo->SetText(ImpossibleCountText(cardName, *count));
+    return false;
+  }
   if (count && *count > 0) {
     form->PCIMemo->Lines()->Clear();
     for (std::int32_t index = 0; index < *count; ++index) {

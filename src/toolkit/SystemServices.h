@@ -63,7 +63,9 @@ std::string SharedObjectName(const std::string& libraryName);
 
 // Loads a library, binding all of it at once and sharing none of its names with later loads.
 // A name without a folder goes through the system's standard library search only (never the
-// current folder); a name with one is that file. The library stays loaded for good.
+// current folder); a name with one is that file. A file that is not a sound shared library for
+// this process is not loaded, with one line on the standard error that says why. The library
+// stays loaded for good.
 HMODULE LoadLibraryA(const std::string& libraryName) noexcept;
 
 // The address the library exports under exactly this name, or null.

@@ -103,6 +103,35 @@ INSTANTIATE_TEST_SUITE_P(
         TSearchCase{"TwoBothEmpty", 2, {"", ""}, {0, 1}, {"No Card Found"}, kNotFound}),
     [](const auto& info) { return std::string(info.param.Name); });
 
+TEST_F(CardsWindow, ListsAsManyCardsAsAComputerHolds) {
+  count = 256;
+  texts.clear();
+  for (int index = 0; index < 256; ++index) texts.push_back("card " + std::to_string(index));
+  RunFirstIdle();
+  EXPECT_EQ(asked.size(), 256u);
+  EXPECT_EQ(LinesOf(*supporter->PCIForm()->PCIMemo), texts);
+  EXPECT_EQ(supporter->HeaderLabel()->Caption(), kFound);
+}
+
+// A count no computer can hold is the driver's fault: no card text is asked for (the largest
+// count would ask for hours), the window says what the driver reported, and the header names the
+// card as missing.
+class ImpossibleCardCount : public CardsWindow, public ::testing::WithParamInterface<std::int32_t> {};
+
+TEST_P(ImpossibleCardCount, IsShownInTheWindowWithoutAskingForAnyCard) {
+  count = GetParam();
+  RunFirstIdle();
+  EXPECT_TRUE(asked.empty());
+  EXPECT_EQ(LinesOf(*supporter->PCIForm()->PCIMemo),
+            std::vector<std::string>{"The driver library reports " + std::to_string(GetParam()) +
+                                     " Lumet-S4 cards, more than a computer holds (256): no card is listed."});
+  EXPECT_EQ(supporter->HeaderLabel()->Caption(), kNotFound);
+  EXPECT_EQ(ErrorReports(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, ImpossibleCardCount, ::testing::Values(257, INT32_MAX),
+                         [](const auto& info) { return "Count" + std::to_string(info.param); });
+
 TEST_F(CardsWindow, WithoutACountSourceTheLibraryCountsAsNotBound) {
   supporter->SetCardCountSource(nullptr);
   RunFirstIdle();

@@ -9,30 +9,9 @@
 #     button reads "Start" again.
 #   calibration.sh <launcher>
 set -euo pipefail
-source "$(dirname "$0")/../main-window/lib.sh"
+source "$(dirname "$0")/demo-lib.sh"
 
-DEMO_TITLE='Calibration demo'
-CARDS_TITLE='Lumet-S4 Cards installed'
 FAILURE_TITLE='Total A/D failure'
-
-clipboard_filled() { [ -n "$(xclip -o -selection clipboard 2>/dev/null)" ]; }
-
-# The text that the focused widget of the active window copies with Ctrl+C.
-copied_text() {
-  printf '' | xclip -selection clipboard
-  xdotool key --clearmodifiers ctrl+c
-  wait_until 3 clipboard_filled || return 1
-  xclip -o -selection clipboard
-}
-
-# memo_text <window> <x> <y>: clicks the text box at client point (x,y) of the window and copies
-# all of its text.
-memo_text() {
-  read_inner_geometry "$1"
-  xdotool mousemove $((INNER_X + $2)) $((INNER_Y + $3)) click 1
-  xdotool key --clearmodifiers ctrl+a
-  copied_text
-}
 
 # The list's face, as raw pixels.
 list_face() {
@@ -57,27 +36,17 @@ button_changed() { ! button_reads_start; }
 list_written() { [ "$(list_face)" != "$LIST_START" ]; }
 box_focused() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$BOX" ]; }
 
-activate() {
-  xdotool windowactivate --sync "$1" 2>/dev/null || true
-}
-
 start_program "$1"
 wait_until 15 find_window_named "$DEMO_TITLE" || fail "no window captioned \"$DEMO_TITLE\" appeared"
 DEMO_WINDOW=$FOUND_WINDOW
 dismiss_help_window
 
 # The installed-cards window comes up by itself with one line for each card the driver reports.
-wait_until 10 find_window_named "$CARDS_TITLE" || fail "no window captioned \"$CARDS_TITLE\" appeared"
-CARDS_WINDOW=$FOUND_WINDOW
-activate "$CARDS_WINDOW"
-cards=$(memo_text "$CARDS_WINDOW" 60 30) || fail "the installed-cards list could not be copied"
+read_cards_window
 expected_cards=$'Lumet-S4 card 0 at I/O base 0x300\nLumet-S4 card 1 at I/O base 0x320'
-[ "$cards" = "$expected_cards" ] || fail "the installed-cards window lists [$cards], expected [$expected_cards]"
-note "installed cards: $(tr '\n' ';' <<<"$cards")"
-# Its Close button, centred below the list, hides it.
-read_inner_geometry "$CARDS_WINDOW"
-xdotool mousemove $((INNER_X + INNER_W / 2)) $((INNER_Y + 117)) click 1
-wait_until 5 no_window_named "$CARDS_TITLE" || fail "the installed-cards window stayed after its Close button"
+[ "$CARDS_TEXT" = "$expected_cards" ] || fail "the installed-cards window lists [$CARDS_TEXT], expected [$expected_cards]"
+note "installed cards: $(tr '\n' ';' <<<"$CARDS_TEXT")"
+close_cards_window
 
 activate "$DEMO_WINDOW"
 # The button is compared with itself as it looks with the focus, which the clicks give it: Tab

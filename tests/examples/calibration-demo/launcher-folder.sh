@@ -3,7 +3,7 @@
 # that variable at ":" and ";" and expands "$" tokens in it, so a folder whose name holds one of
 # them would hand it other folders (relative ones, searched from the current folder). Such a
 # folder must be refused before the program starts; any other folder goes on as it is, ahead of
-# what the variable held.
+# what the variable held, trailing newlines of its name included.
 #   launcher-folder.sh <launcher>
 set -euo pipefail
 launcher=$(readlink -f "$1")
@@ -45,11 +45,23 @@ expect_refused() {  # <case> <folder>
   grep -qF "$2" "$work/stderr" || fail "$1: the message does not name the folder: '$(cat "$work/stderr")'"
 }
 
-# Folder names taken as they are.
-for name in plain 'with space' 'dash-and.dot'; do
+# A program in the folder named without the name's trailing newlines, which someone else could
+# have put in a shared folder: it must never be the one started.
+install_decoy() {
+  mkdir -p "$1"
+  printf '#!/bin/sh\ntouch "%s/decoy started"\n' "$work" > "$1/calibration-demo"
+  chmod +x "$1/calibration-demo"
+}
+
+# Folder names taken as they are; the library search takes a newline as written too.
+for name in plain 'with space' 'dash-and.dot' $'demo\n' $'ends\n\n' $'two\nlines'; do
   install_launcher "$work/$name"
+  stripped=$(printf %s "$name")
+  [ "$stripped" = "$name" ] || install_decoy "$work/$stripped"
+  rm -f "$work/decoy started"
   run "$work/$name/run-calibration-demo.sh"
-  expect_started "$name" "$work/$name"
+  expect_started "$(printf %q "$name")" "$work/$name"
+  [ ! -e "$work/decoy started" ] || fail "$(printf %q "$name"): the program of $(printf %q "$work/$stripped") started"
 done
 
 # Folder names the dynamic linker would not take as they are.
