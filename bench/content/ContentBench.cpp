@@ -5,60 +5,20 @@
 //   rss/input   the child's peak resident size, input and program included, over the input's size
 //   ms/MB       parse time per megabyte, which stays flat when time is linear
 //   parse/lex   parse time over the time of only splitting the same input into tokens
-#include <malloc.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <new>
 #include <string>
 #include <vector>
 
+#include "support/HeapCounter.h"
 #include "toolkit/ContentLexer.h"
 #include "toolkit/ContentParser.h"
-
-namespace {
-
-// glibc puts one size word before each block.
-constexpr std::size_t AllocatorHeader = sizeof(std::size_t);
-std::atomic<std::size_t> liveBytes{0};
-std::atomic<std::size_t> peakBytes{0};
-
-void* Allocate(std::size_t size) {
-  void* block = std::malloc(size == 0 ? 1 : size);
-  if (!block) throw std::bad_alloc();
-  const std::size_t live = liveBytes += malloc_usable_size(block) + AllocatorHeader;
-  std::size_t peak = peakBytes;
-  while (live > peak && !peakBytes.compare_exchange_weak(peak, live)) {
-  }
-  return block;
-}
-
-void Release(void* block) {
-  if (!block) return;
-  liveBytes -= malloc_usable_size(block) + AllocatorHeader;
-  std::free(block);
-}
-
-}  // namespace
-
-void* operator new(std::size_t size) { return Allocate(size); }
-void* operator new[](std::size_t size) { return Allocate(size); }
-void* operator new(std::size_t size, std::align_val_t) { return Allocate(size); }
-void* operator new[](std::size_t size, std::align_val_t) { return Allocate(size); }
-void operator delete(void* block) noexcept { Release(block); }
-void operator delete[](void* block) noexcept { Release(block); }
-void operator delete(void* block, std::size_t) noexcept { Release(block); }
-void operator delete[](void* block, std::size_t) noexcept { Release(block); }
-void operator delete(void* block, std::align_val_t) noexcept { Release(block); }
-void operator delete[](void* block, std::align_val_t) noexcept { Release(block); }
-void operator delete(void* block, std::size_t, std::align_val_t) noexcept { Release(block); }
-void operator delete[](void* block, std::size_t, std::align_val_t) noexcept { Release(block); }
 
 namespace {
 
@@ -147,13 +107,13 @@ TResult Measure(const TConstruct& construct, std::size_t size) {
   const pid_t child = fork();
   if (child == 0) {
     const std::string text = Content(construct, size);
-    const std::size_t before = liveBytes;
-    peakBytes = before;
+    const std::size_t before = heap_counter::LiveBytes();
+    heap_counter::ResetPeak();
     {
       const auto tree = tk::TContentParser(text, "bench").Parse();
       (void)tree;
     }
-    const double heap = double(peakBytes - before);
+    const double heap = double(heap_counter::PeakBytes() - before);
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     const double parse = BestSeconds([&] { tk::TContentParser(text, "bench").Parse(); });

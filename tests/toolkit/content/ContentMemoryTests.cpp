@@ -1,49 +1,11 @@
 // The parser's memory stays within 20 times its input for the densest spelling of every
-// construct. Its own program: it counts every allocation through operator new, and refuses
-// any beyond a ceiling so that a fault shows as a failure rather than as a machine out of memory.
+// construct. A program of its own, which counts every allocation (support/HeapCounter.h).
 #include <gtest/gtest.h>
-#include <malloc.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <string>
 
+#include "support/HeapCounter.h"
 #include "toolkit/ContentParser.h"
-
-namespace {
-
-constexpr std::size_t Ceiling = std::size_t(256) << 20;
-// glibc puts one size word before each block.
-constexpr std::size_t AllocatorHeader = sizeof(std::size_t);
-std::atomic<std::size_t> liveBytes{0};
-std::atomic<std::size_t> peakBytes{0};
-
-void* Allocate(std::size_t size) {
-  if (liveBytes + size > Ceiling) throw std::bad_alloc();
-  void* block = std::malloc(size == 0 ? 1 : size);
-  if (!block) throw std::bad_alloc();
-  const std::size_t live = liveBytes += malloc_usable_size(block) + AllocatorHeader;
-  std::size_t peak = peakBytes;
-  while (live > peak && !peakBytes.compare_exchange_weak(peak, live)) {
-  }
-  return block;
-}
-
-void Release(void* block) {
-  if (!block) return;
-  liveBytes -= malloc_usable_size(block) + AllocatorHeader;
-  std::free(block);
-}
-
-}  // namespace
-
-void* operator new(std::size_t size) { return Allocate(size); }
-void* operator new[](std::size_t size) { return Allocate(size); }
-void operator delete(void* block) noexcept { Release(block); }
-void operator delete[](void* block) noexcept { Release(block); }
-void operator delete(void* block, std::size_t) noexcept { Release(block); }
-void operator delete[](void* block, std::size_t) noexcept { Release(block); }
 
 namespace {
 
@@ -65,12 +27,13 @@ TEST_P(ContentMemory, PeakHeapIsAtMostTwentyTimesTheInput) {
   const std::string tail = c.Tail + "\nend\n";
   while (text.size() + tail.size() < InputSize) text += c.Unit;
   text += tail;
-  const std::size_t before = liveBytes;
-  peakBytes = before;
+  heap_counter::SetCeiling(std::size_t(256) << 20);
+  const std::size_t before = heap_counter::LiveBytes();
+  heap_counter::ResetPeak();
   { const tk::TContentTree tree = tk::TContentParser(text, "dense").Parse(); }
-  const std::size_t used = peakBytes - before;
+  const std::size_t used = heap_counter::PeakBytes() - before;
   EXPECT_LE(used, 20 * text.size() + FixedOverhead) << used / text.size() << " times the input";
-  EXPECT_EQ(liveBytes, before) << "the tree left memory behind";
+  EXPECT_EQ(heap_counter::LiveBytes(), before) << "the tree left memory behind";
 }
 
 INSTANTIATE_TEST_SUITE_P(
