@@ -19,7 +19,7 @@ void RegisterBoardImage() {
   info.Boolean<TBoardImage>("CenterOnForm", &TBoardImage::SetCenterOnForm);
   info.Boolean<TBoardImage>("Scale", &TBoardImage::SetScale);
   info.Boolean<TBoardImage>("Center", &TBoardImage::SetCenter);
-  info.Bytes<TBoardImage>("Picture.Data", [](TBoardImage* image, const std::vector<std::uint8_t>& block) {
+  info.Bytes<TBoardImage>("Picture.Data", [](TBoardImage* image, std::span<const std::uint8_t> block) {
     image->Picture()->LoadFromStoredData(block);
   });
   info.Boolean<TBoardImage>("Stretch", &TBoardImage::SetStretch);

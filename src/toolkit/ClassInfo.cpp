@@ -98,7 +98,7 @@ int Ident(const TContentValue& value, const TIdentMap& names) { return Lookup(na
 
 std::uint32_t SetBits(const TContentValue& value, const TIdentMap& names) {
   std::uint32_t bits = 0;
-  for (const std::string& item : value.AsSet()) bits |= std::uint32_t(1) << Lookup(names, item, value);
+  for (const std::string_view item : value.AsSet()) bits |= std::uint32_t(1) << Lookup(names, item, value);
   return bits;
 }
 
@@ -107,21 +107,21 @@ TColor Color(const TContentValue& value) {
   if (value.Kind() == TContentKind::Integer) return static_cast<TColor>(value.AsInteger<std::int64_t>());
   if (value.Kind() != TContentKind::Identifier)
     value.Fail("a colour (an integer or a name such as clWhite) is expected, found " + value.KindName());
-  const std::string& name = value.AsIdentifier();
+  const std::string_view name = value.AsIdentifier();
   for (const TColorName& color : ColorNames)
     if (SameText(color.Name, name)) return color.Value;
-  value.Fail("unknown colour '" + name + "'");
+  value.Fail("unknown colour '" + std::string(name) + "'");
 }
 
 void Strings(const TContentValue& value, TStringList& lines) {
-  for (const TContentValue& item : value.AsList()) lines.Add(item.AsString());
+  for (const TContentValue& item : value.AsList()) lines.Add(std::string(item.AsString()));
 }
 
 TComponent& Referenced(TComponent* root, const TContentValue& value) {
-  const std::string& name = value.AsIdentifier();
+  const std::string_view name = value.AsIdentifier();
   if (SameText(root->Name(), name)) return *root;
   TComponent* found = root->FindComponent(name);
-  if (!found) value.Fail("unknown component '" + name + "'");
+  if (!found) value.Fail("unknown component '" + std::string(name) + "'");
   return *found;
 }
 
@@ -130,14 +130,14 @@ void RefuseReference(const TComponent& found, const TContentValue& value) {
 }
 
 std::any Method(TComponent* root, const TContentValue& value) {
-  const std::string& name = value.AsIdentifier();
+  const std::string_view name = value.AsIdentifier();
   std::any method = root->MethodAddress(name);
-  if (!method.has_value()) value.Fail(root->ClassName() + " has no method '" + name + "'");
+  if (!method.has_value()) value.Fail(root->ClassName() + " has no method '" + std::string(name) + "'");
   return method;
 }
 
 void RefuseMethod(const TContentValue& value) {
-  value.Fail("method '" + value.AsIdentifier() + "' does not have the signature of this event");
+  value.Fail("method '" + std::string(value.AsIdentifier()) + "' does not have the signature of this event");
 }
 
 void RefuseTarget(const TComponent* component) {

@@ -120,7 +120,7 @@ class TClassInfo {
 
   template <typename T, typename F>
   void String(std::string_view name, F setter) {
-    Add<T>(name, setter, [](const TContentValue& v, TComponent*) -> const std::string& { return v.AsString(); });
+    Add<T>(name, setter, [](const TContentValue& v, TComponent*) { return std::string(v.AsString()); });
   }
 
   template <typename T, typename E, typename F>
@@ -156,8 +156,7 @@ class TClassInfo {
   // Binary data ("Picture.Data").
   template <typename T, typename F>
   void Bytes(std::string_view name, F setter) {
-    Add<T>(name, setter,
-           [](const TContentValue& v, TComponent*) -> const std::vector<std::uint8_t>& { return v.AsBytes(); });
+    Add<T>(name, setter, [](const TContentValue& v, TComponent*) { return v.AsBytes(); });
   }
 
   // Anything else: the setter reads the value itself (and may call v.Fail).

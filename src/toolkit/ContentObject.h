@@ -1,18 +1,32 @@
 #pragma once
-#include <string>
-#include <vector>
+#include <string_view>
+#include <utility>
 
+#include "toolkit/ContentArena.h"
+#include "toolkit/ContentChain.h"
 #include "toolkit/ContentValue.h"
 
 namespace tk {
 
 // One "object Name: TClass ... end" of declared content, as parsed.
 struct TContentObject {
-  std::string Name;
-  std::string ClassName;
+  std::string_view Name;
+  std::string_view ClassName;
   int Line = 0;
-  std::vector<TContentProperty> Properties;
-  std::vector<TContentObject> Children;
+  TContentChain<TContentProperty> Properties;
+  TContentChain<TContentObject> Children;
+  TContentObject* Next = nullptr;
+};
+
+// Parsed content: its root object and the memory that everything in it lives in.
+class TContentTree {
+ public:
+  TContentTree(TContentArena arena, const TContentObject& root) : FArena(std::move(arena)), FRoot(&root) {}
+  const TContentObject& Root() const { return *FRoot; }
+
+ private:
+  TContentArena FArena;
+  const TContentObject* FRoot;
 };
 
 }  // namespace tk

@@ -17,19 +17,20 @@ class TContentParser {
   static constexpr int MaxDepth = 64;
 
   TContentParser(std::string_view text, const std::string& resourceName);
-  // The root object; raises a TContentError on the first syntax error.
-  TContentObject Parse();
+  // Raises a TContentError on the first syntax error. Call once.
+  TContentTree Parse();
 
  private:
-  TContentObject ParseObject(int depth);
-  TContentProperty ParseProperty(int depth);
+  TContentObject& ParseObject(int depth);
+  TContentProperty& ParseProperty(int depth);
   TContentValue ParseValue(int depth);
   TContentValue ParseScalar();
   TContentValue ParseSet();
   TContentValue ParseList();
   TContentValue ParseCollection(int depth);
   TContentValue Take(TContentValue value);
-  std::string ExpectName(const std::string& what);
+  std::size_t CountItems(char close) const;
+  std::string_view ExpectName(const std::string& what);
   void ExpectSymbol(char symbol);
   bool IsKeyword(std::string_view keyword) const;
   bool IsAnyKeyword() const;
@@ -37,6 +38,7 @@ class TContentParser {
   [[noreturn]] void Unexpected(const std::string& expected) const;
 
   TContentLexer FLexer;
+  TContentArena FArena;
 };
 
 }  // namespace tk

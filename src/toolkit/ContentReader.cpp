@@ -15,8 +15,8 @@ TContentReader::TContentReader(TComponent* root, std::string resourceName)
 void TContentReader::Read(std::string_view text) {
   RegisterToolkitClasses();
   // The whole text is parsed first, so a syntax error creates nothing.
-  const TContentObject tree = TContentParser(text, FResourceName).Parse();
-  ReadRoot(tree);
+  const TContentTree tree = TContentParser(text, FResourceName).Parse();
+  ReadRoot(tree.Root());
   LinkAll();
   for (TComponent* component : FCreated) component->Loaded();
   FRoot->Loaded();
@@ -25,10 +25,10 @@ void TContentReader::Read(std::string_view text) {
 void TContentReader::ReadRoot(const TContentObject& object) {
   if (!SameText(object.ClassName, FRoot->ClassName()))
     throw TContentError(FResourceName, object.Line,
-                        "the content describes a " + object.ClassName + ", not a " + FRoot->ClassName());
+                        "the content describes a " + std::string(object.ClassName) + ", not a " + FRoot->ClassName());
   const TClassInfo& info = ClassOf(object);
   FRoot->BeginLoading();
-  AtLine(object.Line, "", [&] { FRoot->SetName(object.Name); });
+  AtLine(object.Line, "", [&] { FRoot->SetName(std::string(object.Name)); });
   ReadBody(FRoot, info, object);
 }
 
@@ -40,7 +40,8 @@ void TContentReader::ReadBody(TComponent* component, const TClassInfo& info, con
 void TContentReader::ReadProperty(TComponent* component, const TClassInfo& info, const TContentProperty& property) {
   const TPropertyInfo* target = info.FindProperty(property.Name);
   if (!target)
-    throw TContentError(FResourceName, property.Line, info.Name() + " has no property '" + property.Name + "'");
+    throw TContentError(FResourceName, property.Line,
+                        info.Name() + " has no property '" + std::string(property.Name) + "'");
   if (target->Linked)
     FPendingLinks.push_back({component, &info, target, &property});
   else
@@ -55,8 +56,9 @@ void TContentReader::ReadChild(TComponent* enclosing, const TContentObject& obje
   component->BeginLoading();
   AtLine(object.Line, "", [&] {
     // References may name the root too, so no component may share its name.
-    if (SameText(object.Name, FRoot->Name())) throw Exception("A component named " + object.Name + " already exists");
-    component->SetName(object.Name);
+    if (SameText(object.Name, FRoot->Name()))
+      throw Exception("A component named " + std::string(object.Name) + " already exists");
+    component->SetName(std::string(object.Name));
     component->SetParentComponent(enclosing);
   });
   ReadBody(component, info, object);
@@ -71,7 +73,7 @@ void TContentReader::LinkAll() {
 
 const TClassInfo& TContentReader::ClassOf(const TContentObject& object) const {
   const TClassInfo* info = FindClass(object.ClassName);
-  if (!info) throw TContentError(FResourceName, object.Line, "unknown class " + object.ClassName);
+  if (!info) throw TContentError(FResourceName, object.Line, "unknown class " + std::string(object.ClassName));
   return *info;
 }
 

@@ -29,54 +29,46 @@ std::string KindText(TContentKind kind) {
 }
 }  // namespace
 
-TContentValue::TContentValue(TContentKind kind, int line) : FKind(kind), FLine(line) {}
+TContentValue::TContentValue(TContentKind kind, int line, const void* data, std::size_t size)
+    : FKind(kind), FLine(line), FData(data), FSize(size) {}
 
 TContentValue TContentValue::Integer(int line, std::int64_t value) {
-  TContentValue v(TContentKind::Integer, line);
+  TContentValue v;
+  v.FLine = line;
   v.FInteger = value;
   return v;
 }
 
 TContentValue TContentValue::Float(int line, double value) {
-  TContentValue v(TContentKind::Float, line);
+  TContentValue v;
+  v.FKind = TContentKind::Float;
+  v.FLine = line;
   v.FFloat = value;
   return v;
 }
 
-TContentValue TContentValue::String(int line, std::string value) {
-  TContentValue v(TContentKind::String, line);
-  v.FText = std::move(value);
-  return v;
+TContentValue TContentValue::String(int line, std::string_view value) {
+  return {TContentKind::String, line, value.data(), value.size()};
 }
 
-TContentValue TContentValue::Identifier(int line, std::string value) {
-  TContentValue v(TContentKind::Identifier, line);
-  v.FText = std::move(value);
-  return v;
+TContentValue TContentValue::Identifier(int line, std::string_view value) {
+  return {TContentKind::Identifier, line, value.data(), value.size()};
 }
 
-TContentValue TContentValue::Set(int line, std::vector<std::string> identifiers) {
-  TContentValue v(TContentKind::Set, line);
-  v.FSet = std::move(identifiers);
-  return v;
+TContentValue TContentValue::Set(int line, std::span<const std::string_view> identifiers) {
+  return {TContentKind::Set, line, identifiers.data(), identifiers.size()};
 }
 
-TContentValue TContentValue::List(int line, std::vector<TContentValue> items) {
-  TContentValue v(TContentKind::List, line);
-  v.FList = std::move(items);
-  return v;
+TContentValue TContentValue::List(int line, std::span<const TContentValue> items) {
+  return {TContentKind::List, line, items.data(), items.size()};
 }
 
-TContentValue TContentValue::Binary(int line, std::vector<std::uint8_t> bytes) {
-  TContentValue v(TContentKind::Binary, line);
-  v.FBytes = std::move(bytes);
-  return v;
+TContentValue TContentValue::Binary(int line, std::span<const std::uint8_t> bytes) {
+  return {TContentKind::Binary, line, bytes.data(), bytes.size()};
 }
 
-TContentValue TContentValue::Collection(int line, std::vector<TContentItem> items) {
-  TContentValue v(TContentKind::Collection, line);
-  v.FItems = std::move(items);
-  return v;
+TContentValue TContentValue::Collection(int line, const TContentChain<TContentItem>& items) {
+  return {TContentKind::Collection, line, &items, 0};
 }
 
 std::string TContentValue::KindName() const { return KindText(FKind); }
@@ -87,42 +79,43 @@ double TContentValue::AsFloat() const {
   return FFloat;
 }
 
-const std::string& TContentValue::AsString() const {
+std::string_view TContentValue::AsString() const {
   Expect(TContentKind::String);
-  return FText;
+  return Text();
 }
 
-const std::string& TContentValue::AsIdentifier() const {
+std::string_view TContentValue::AsIdentifier() const {
   Expect(TContentKind::Identifier);
-  return FText;
+  return Text();
 }
 
 bool TContentValue::AsBool() const {
   if (FKind == TContentKind::Identifier) {
-    if (SameText(FText, "True")) return true;
-    if (SameText(FText, "False")) return false;
+    if (SameText(Text(), "True")) return true;
+    if (SameText(Text(), "False")) return false;
   }
-  Fail("True or False is expected, found " + (FKind == TContentKind::Identifier ? "'" + FText + "'" : KindName()));
+  Fail("True or False is expected, found " +
+       (FKind == TContentKind::Identifier ? "'" + std::string(Text()) + "'" : KindName()));
 }
 
-const std::vector<std::string>& TContentValue::AsSet() const {
+std::span<const std::string_view> TContentValue::AsSet() const {
   Expect(TContentKind::Set);
-  return FSet;
+  return Items<std::string_view>();
 }
 
-const std::vector<TContentValue>& TContentValue::AsList() const {
+std::span<const TContentValue> TContentValue::AsList() const {
   Expect(TContentKind::List);
-  return FList;
+  return Items<TContentValue>();
 }
 
-const std::vector<std::uint8_t>& TContentValue::AsBytes() const {
+std::span<const std::uint8_t> TContentValue::AsBytes() const {
   Expect(TContentKind::Binary);
-  return FBytes;
+  return Items<std::uint8_t>();
 }
 
-const std::vector<TContentItem>& TContentValue::AsCollection() const {
+const TContentChain<TContentItem>& TContentValue::AsCollection() const {
   Expect(TContentKind::Collection);
-  return FItems;
+  return *static_cast<const TContentChain<TContentItem>*>(FData);
 }
 
 void TContentValue::Fail(const std::string& detail) const { throw TContentError("", FLine, detail); }

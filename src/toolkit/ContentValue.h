@@ -1,15 +1,21 @@
 #pragma once
 // A value of declared content as the parser found it, before any property gives it a meaning.
 // Each accessor checks the kind and raises a TContentError naming the value's line.
+//
+// A value is small and owns nothing: texts, lists and the rest are views into the memory of
+// the tree it belongs to (TContentArena), and live as long as that tree.
 
 #include <cstdint>
+#include <span>
 #include <string>
+#include <string_view>
 #include <utility>
-#include <vector>
+
+#include "toolkit/ContentChain.h"
 
 namespace tk {
 
-enum class TContentKind { Integer, Float, String, Identifier, Set, List, Binary, Collection };
+enum class TContentKind : std::uint8_t { Integer, Float, String, Identifier, Set, List, Binary, Collection };
 
 // Complete only after TContentProperty below, which holds a value: a value's collection
 // items are declared first and defined last.
@@ -17,14 +23,16 @@ struct TContentItem;
 
 class TContentValue {
  public:
+  TContentValue() = default;
   static TContentValue Integer(int line, std::int64_t value);
   static TContentValue Float(int line, double value);
-  static TContentValue String(int line, std::string value);
-  static TContentValue Identifier(int line, std::string value);
-  static TContentValue Set(int line, std::vector<std::string> identifiers);
-  static TContentValue List(int line, std::vector<TContentValue> items);
-  static TContentValue Binary(int line, std::vector<std::uint8_t> bytes);
-  static TContentValue Collection(int line, std::vector<TContentItem> items);
+  // The views are kept, not copied.
+  static TContentValue String(int line, std::string_view value);
+  static TContentValue Identifier(int line, std::string_view value);
+  static TContentValue Set(int line, std::span<const std::string_view> identifiers);
+  static TContentValue List(int line, std::span<const TContentValue> items);
+  static TContentValue Binary(int line, std::span<const std::uint8_t> bytes);
+  static TContentValue Collection(int line, const TContentChain<TContentItem>& items);
 
   TContentKind Kind() const { return FKind; }
   int Line() const { return FLine; }
@@ -40,46 +48,52 @@ class TContentValue {
   }
   // Integers are accepted too.
   double AsFloat() const;
-  const std::string& AsString() const;
-  const std::string& AsIdentifier() const;
+  std::string_view AsString() const;
+  std::string_view AsIdentifier() const;
   // The identifiers True and False, in any letter case.
   bool AsBool() const;
-  const std::vector<std::string>& AsSet() const;
-  const std::vector<TContentValue>& AsList() const;
-  const std::vector<std::uint8_t>& AsBytes() const;
-  const std::vector<TContentItem>& AsCollection() const;
+  std::span<const std::string_view> AsSet() const;
+  std::span<const TContentValue> AsList() const;
+  std::span<const std::uint8_t> AsBytes() const;
+  const TContentChain<TContentItem>& AsCollection() const;
 
   // Raises a TContentError at this value's line; for setters that reject a well-formed value.
   [[noreturn]] void Fail(const std::string& detail) const;
 
  private:
-  // Out of line: the collection items are incomplete here.
-  TContentValue(TContentKind kind, int line);
+  TContentValue(TContentKind kind, int line, const void* data, std::size_t size);
   std::int64_t IntegerValue() const;
   void Expect(TContentKind kind) const;
+  std::string_view Text() const { return {static_cast<const char*>(FData), FSize}; }
+  template <typename T>
+  std::span<const T> Items() const {
+    return {static_cast<const T*>(FData), FSize};
+  }
 
-  TContentKind FKind;
-  int FLine;
-  std::int64_t FInteger = 0;
-  double FFloat = 0;
-  std::string FText;  // String and Identifier
-  std::vector<std::string> FSet;
-  std::vector<TContentValue> FList;
-  std::vector<std::uint8_t> FBytes;
-  std::vector<TContentItem> FItems;
+  TContentKind FKind = TContentKind::Integer;
+  int FLine = 0;
+  union {
+    std::int64_t FInteger = 0;
+    double FFloat;
+    // The first character, item or byte; for a collection its chain.
+    const void* FData;
+  };
+  std::size_t FSize = 0;  // of the text, set, list or bytes
 };
 
 // One "Name = value" of an object or a collection item.
 struct TContentProperty {
-  std::string Name;
+  std::string_view Name;
   int Line = 0;
   TContentValue Value;
+  TContentProperty* Next = nullptr;
 };
 
 // One "item ... end" of a collection.
 struct TContentItem {
   int Line = 0;
-  std::vector<TContentProperty> Properties;
+  TContentChain<TContentProperty> Properties;
+  TContentItem* Next = nullptr;
 };
 
 }  // namespace tk

@@ -1,6 +1,7 @@
 #include "toolkit/Picture.h"
 
 #include <string>
+#include <vector>
 
 #include "toolkit/GraphicClasses.h"
 
@@ -18,7 +19,7 @@ void TPicture::Assign(const TPicture& other) {
   if (&other != this) SetGraphic(other.FGraphic.get());
 }
 
-void TPicture::LoadFromStoredData(const std::vector<std::uint8_t>& block) {
+void TPicture::LoadFromStoredData(std::span<const std::uint8_t> block) {
   if (block.empty()) throw Exception("Picture data is empty");
   const std::size_t nameLength = block[0];
   const std::size_t dataStart = 1 + nameLength + 4;

@@ -3,8 +3,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
-#include <vector>
 
 #include "toolkit/Graphic.h"
 #include "toolkit/Object.h"
@@ -26,7 +26,7 @@ class TPicture : public TObject {
   void Assign(const TPicture& other);
   // Reads the stored form: one byte of class-name length, the class name, the data length as
   // 32-bit little-endian, the data. On any error the picture keeps what it held.
-  void LoadFromStoredData(const std::vector<std::uint8_t>& block);
+  void LoadFromStoredData(std::span<const std::uint8_t> block);
   // Called with the picture as sender after every change of its content.
   TNotifyEvent OnChange;
 

@@ -1,7 +1,8 @@
 // Bitmap on a QImage in Format_RGB32.
 // Implemented: size changes keeping the overlap, a device pixel ratio, row access, canvas,
 //   deep-copy Assign and Clone, nearest-pixel scaled drawing (smoothed onto a canvas of another
-//   ratio), loading stored BMP data (sizes bounded as in ImageLimits.h).
+//   ratio), loading stored BMP data (sizes bounded as in ImageLimits.h, truncated pixel rows
+//   refused as in BmpPixelRows.h).
 // Missing: pixel formats other than 32-bit, transparent drawing (a transparent bitmap draws
 //   opaque), change notification for drawing through the canvas.
 
@@ -14,11 +15,13 @@
 #include <algorithm>
 #include <bit>
 #include <climits>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
 #include "toolkit/Canvas.h"
 #include "toolkit/qt/BitmapImage.h"
+#include "toolkit/qt/BmpPixelRows.h"
 #include "toolkit/qt/CanvasDraw.h"
 #include "toolkit/qt/CanvasSurface.h"
 #include "toolkit/qt/ImageLimits.h"
@@ -112,10 +115,18 @@ void TBitmap::LoadFromBytes(const std::vector<std::uint8_t>& data) {
   buffer.open(QIODevice::ReadOnly);
   QImageReader reader(&buffer, "BMP");
   // A run-length coded file of a hundred bytes can claim any size: the header is read first.
-  const QSize size = reader.size();
+  // Qt gives the height of a file stored top-down as negative.
+  const QSize claimed = reader.size();
+  const QSize size(claimed.width(), std::abs(claimed.height()));
   if (!size.isValid()) throw unreadable();
   if (const auto refusal = ImageSizeRefusal(size.width(), size.height()))
     throw Exception("Bitmap data refused: " + *refusal);
+  // Qt reads a file cut short within its pixel rows and makes the missing rows up. A picture
+  // is refused whole when its data is broken, whatever its format: the JPEG decoder refuses a
+  // truncated file, and a picture half of which the file never held is no better here.
+  if (const auto end = BmpPixelRowsEnd(data); end && *end > data.size())
+    throw Exception("Bitmap data is truncated: " + std::to_string(*end - data.size()) + " of the " +
+                    std::to_string(*end) + " bytes its headers describe are missing");
   QImage loaded;
   if (!reader.read(&loaded)) throw unreadable();
   FImage->Image = loaded.convertToFormat(QImage::Format_RGB32);

@@ -60,7 +60,8 @@ void RegisterTestItemValues(TClassInfo& info) {
                                  {{"tfRed", tfRed}, {"tfGreen", tfGreen}, {"tfBlue", tfBlue}});
   info.Color<TTestItem>("Color", [](TTestItem* c, TColor v) { c->Color = v; });
   info.Strings<TTestItem>("Lines.Strings", [](TTestItem* c, const TStringList& v) { c->Lines.Assign(v); });
-  info.Bytes<TTestItem>("Picture.Data", [](TTestItem* c, const std::vector<std::uint8_t>& v) { c->Data = v; });
+  info.Bytes<TTestItem>("Picture.Data",
+                        [](TTestItem* c, std::span<const std::uint8_t> v) { c->Data.assign(v.begin(), v.end()); });
   info.Custom<TTestItem>("Entries", [](TTestItem* c, const TContentValue& v) {
     for (const TContentItem& item : v.AsCollection()) {
       std::string caption;
@@ -71,7 +72,7 @@ void RegisterTestItemValues(TClassInfo& info) {
         else if (SameText(p.Name, "Width"))
           width = p.Value.AsInteger();
         else
-          p.Value.Fail("an entry has no property '" + p.Name + "'");
+          p.Value.Fail("an entry has no property '" + std::string(p.Name) + "'");
       }
       c->Entries.push_back(caption + ":" + std::to_string(width));
     }

@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "BmpFixtures.h"
 #include "JpegFixtures.h"
 #include "toolkit/Bitmap.h"
 #include "toolkit/GraphicClasses.h"
@@ -69,6 +70,8 @@ std::vector<TBadBlock> BadBlocks() {
   std::vector<std::uint8_t> trailing = StoredBlock("TJPEGImage", jpeg);
   trailing.insert(trailing.end(), {0, 0, 0});
   std::vector<std::uint8_t> truncatedJpeg(jpeg.begin(), jpeg.end() - 40);
+  std::vector<std::uint8_t> truncatedBmp = graphics_test::UncompressedBmp(24, 4, 4, false);
+  truncatedBmp.resize(truncatedBmp.size() - 40);
   return {
       {"Empty", {}, "Picture data is empty"},
       {"NamePastTheEnd", {10, 'T', 'J', 'P'}, "class name of 10 bytes runs past the end of the 4-byte block"},
@@ -81,6 +84,7 @@ std::vector<TBadBlock> BadBlocks() {
       {"ZeroLengthData", StoredBlock("TJPEGImage", {}), "Cannot decode JPEG image"},
       {"TruncatedJpeg", StoredBlock("TJPEGImage", truncatedJpeg), "Premature end of JPEG file"},
       {"JpegBytesNamedBitmap", StoredBlock("TBitmap", jpeg), "not a readable BMP image"},
+      {"TruncatedBmp", StoredBlock("TBitmap", truncatedBmp), "Bitmap data is truncated: 40 of the"},
   };
 }
 
