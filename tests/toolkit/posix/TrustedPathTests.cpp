@@ -82,9 +82,9 @@ INSTANTIATE_TEST_SUITE_P(
                          [](const ScratchFolder&) { return std::string("/../../etc"); }, true},
         AboveTheRootCase{"DotDotsAtTheRootThenDownToAFile",
                          [](const ScratchFolder& s) { return "/../.." + ClosedFile(s); }, true},
-        AboveTheRootCase{"DotDotsPastTheRootFromDeepDown",
-                         [](const ScratchFolder& s) { return s.Path() + "/" + PastTheRoot(s) + ClosedFile(s).substr(1); },
-                         true},
+        AboveTheRootCase{
+            "DotDotsPastTheRootFromDeepDown",
+            [](const ScratchFolder& s) { return s.Path() + "/" + PastTheRoot(s) + ClosedFile(s).substr(1); }, true},
         AboveTheRootCase{"RelativeLinkClimbingPastTheRoot",
                          [](const ScratchFolder& s) { return LinkTo(s, PastTheRoot(s) + ".."); }, true},
         AboveTheRootCase{"RelativeLinkClimbingPastTheRootThenDown",
