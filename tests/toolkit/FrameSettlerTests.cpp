@@ -99,6 +99,8 @@ struct TSettlerRig {
     Settler.Place(outer);
     ShowAgain(frame);
   }
+  // Shown as placed last: the window manager maps it, reports the mapping with its frame, then
+  // answers what the settler asked once it knew the frame.
   void ShowAgain(const QMargins& frame) {
     Window.Show();
     const std::size_t askedBefore = Window.Requests.size();
@@ -106,7 +108,6 @@ struct TSettlerRig {
     Window.Margins = frame;
     Report(Window.Managed);
     Settler.Exposed();
-    // What the settler asked once it knew the frame.
     if (Window.Requests.size() > askedBefore) Report(Window.Requests.back());
   }
 
@@ -184,7 +185,7 @@ TEST_P(ImplausibleFrame, IsIgnored) {
   const std::size_t asked = rig.Window.Requests.size();
   rig.ReportFrame(GetParam());
   EXPECT_EQ(rig.Window.Requests.size(), asked);
-  EXPECT_EQ(rig.Settler.FrameSize(), QSize(8, 32));
+  EXPECT_EQ(rig.Settler.FrameSize(), QSize(3 + 5, 25 + 7)) << "the frame known before";
 
   // Before any frame is known, one stays unknown: the next plausible report is the first frame.
   TSettlerRig fresh;
