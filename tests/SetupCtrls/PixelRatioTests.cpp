@@ -1,5 +1,6 @@
 // Painted controls on screens of 1.5 and 2 device pixels a logical pixel: text at the device
-// resolution, shapes on device pixel edges, the looks of a circle made at the screen's ratio.
+// resolution, shapes on device pixel edges, the looks of a circle made at the screen's ratio, a
+// picture of 1x smoothed.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,8 +8,10 @@
 
 #include "PaintedTestSupport.h"
 #include "SetupCtrls/BoardHighlight.h"
+#include "SetupCtrls/BoardImage.h"
 #include "SetupCtrls/DipSwitch.h"
 #include "toolkit/Label.h"
+#include "toolkit/Picture.h"
 #include "toolkit/Testing.h"
 
 using namespace tk;
@@ -160,3 +163,33 @@ TEST_P(PixelRatioShapes, ACirclesLooksAreMadeAgainAtANewRatio) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ratios, PixelRatioShapes, ::testing::Values(1.0, 1.5, 2.0));
+
+// The board's picture made at 1x, on a 2x screen: smoothed, the device pixels either side of the
+// edge between its black and its white half lie between the two, where pixel doubling would
+// leave a step.
+TEST(PixelRatio, ABoardPictureOf1xIsSmoothedOnA2xScreen) {
+  auto stage = MakeStage(40, 20, Backdrop);
+  auto* board = new TBoardImage(nullptr);
+  board->SetParent(stage.get());
+  board->SetCenterOnForm(false);
+  TBitmap bitmap;
+  FillBitmap(bitmap, 8, 4, Black);
+  for (int y = 0; y < 4; ++y)
+    for (int x = 4; x < 8; ++x) bitmap.Canvas()->SetPixel(x, y, clWhite);
+  TPicture picture;
+  picture.SetGraphic(&bitmap);
+  board->SetPicture(picture);
+  ASSERT_EQ(board->BoundsRect(), Bounds(0, 0, 8, 4));
+
+  const auto shot = GrabAt(board, 2.0);
+
+  for (int y = 2; y < 6; ++y) {
+    SCOPED_TRACE(y);
+    EXPECT_EQ(PixelAt(*shot, 3, y), Black);
+    EXPECT_EQ(PixelAt(*shot, 12, y), White);
+    const int beforeEdge = PixelAt(*shot, 7, y).R, afterEdge = PixelAt(*shot, 8, y).R;
+    EXPECT_GT(beforeEdge, 0);
+    EXPECT_LT(beforeEdge, afterEdge);
+    EXPECT_LT(afterEdge, 255);
+  }
+}

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QWidget>
+
 #include "toolkit/Application.h"
 #include "toolkit/ClassRegistry.h"
 #include "toolkit/Form.h"
@@ -7,6 +9,7 @@
 #include "toolkit/Screen.h"
 #include "toolkit/Testing.h"
 #include "toolkit/ToolkitClasses.h"
+#include "toolkit/qt/QtWidgetBackend.h"
 
 using namespace tk;
 
@@ -241,6 +244,31 @@ TEST(Form, SecondaryFormsFollowTheMainFormUntilTheUserMovesThem) {
   EXPECT_EQ(PlaceOf(dragged), (TPoint{900, 700})) << "shown again, a form the user moved stays";
   delete main;
   tk::testing::SetScreenSize(std::nullopt);
+}
+
+// The outer top-left of the form's window as Qt has it, frame included.
+TPoint WindowPlaceOf(const TForm* form) {
+  const QPoint place = QtBackendOf(form)->Widget()->frameGeometry().topLeft();
+  return {place.x(), place.y()};
+}
+
+// Each show puts the window itself where the placement puts the form now: its outer frame there,
+// not its client area, and not where it was when it was hidden.
+TEST(Form, AWindowShownAgainComesUpWhereItsPlacementPutsItNow) {
+  TPoint placed{40, 30};
+  TForm form(nullptr);
+  form.SetPosition(poDesigned);
+  form.SetPlacement([&placed] { return placed; });
+  form.SetBounds(5, 6, 200, 100);
+  for (TPoint place : {TPoint{40, 30}, TPoint{300, 200}, TPoint{300, 200}}) {
+    SCOPED_TRACE(::testing::Message() << place.X << "," << place.Y);
+    placed = place;
+    form.Show();
+    EXPECT_TRUE(tk::testing::RunUntil([&] { return WindowPlaceOf(&form) == place; }, 2000));
+    EXPECT_EQ(WindowPlaceOf(&form), place);
+    EXPECT_EQ(form.BoundsRect(), Bounds(place.X, place.Y, 200, 100));
+    form.Hide();
+  }
 }
 
 TEST(Form, AFreedMenuLeavesTheForm) {

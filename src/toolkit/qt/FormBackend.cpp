@@ -32,7 +32,8 @@ class TQtFormBackend : public TQtWidgetBackend, public TFormBackend {
       : TQtWidgetBackend(form, new TFormWindow(form)),
         FForm(form),
         FWindow(static_cast<TFormWindow*>(Widget())),
-        FSettler(form, FWindow) {
+        FSettledWindow(FWindow),
+        FSettler(form, FSettledWindow) {
     WatchFrameExtents();
     FWindow->setWindowTitle(QString::fromStdString(form->Caption()));
     SetBorderStyle(form->BorderStyle());
@@ -208,6 +209,7 @@ class TQtFormBackend : public TQtWidgetBackend, public TFormBackend {
 
   TCustomForm* FForm;
   TFormWindow* FWindow;
+  TQtSettledWindow FSettledWindow;
   TFrameSettler FSettler;
   // Runs from the window's showing until its first expose.
   QTimer FFirstPaintWait;

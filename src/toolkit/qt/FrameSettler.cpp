@@ -12,14 +12,19 @@
 
 namespace tk {
 
-namespace {
-
-QMargins ReportedFrame(const QWidget& window) {
-  const QWindow* handle = window.windowHandle();
-  return handle ? PlausibleFrame(handle->frameMargins()) : QMargins();
+QMargins TQtSettledWindow::FrameMargins() const {
+  const QWindow* handle = FWindow->windowHandle();
+  return handle ? handle->frameMargins() : QMargins();
 }
 
-}  // namespace
+std::optional<QRect> TQtSettledWindow::NativeGeometry() const {
+  const QWindow* handle = FWindow->windowHandle();
+  return handle ? std::optional<QRect>(handle->geometry()) : std::nullopt;
+}
+
+void TQtSettledWindow::SetNativeGeometry(const QRect& client) {
+  if (QWindow* handle = FWindow->windowHandle()) handle->setGeometry(client);
+}
 
 QSize TFrameSettler::FrameSize() const { return {FFrame.left() + FFrame.right(), FFrame.top() + FFrame.bottom()}; }
 
@@ -31,19 +36,19 @@ void TFrameSettler::Place(const TRect& outer) {
 
 bool TFrameSettler::IsWhereWanted() const {
   if (!FWanted || FFrame.isNull()) return false;
-  const QRect client = FWindow->geometry();
+  const QRect client = FWindow.Geometry();
   return client.x() - FFrame.left() == FWanted->Left && client.y() - FFrame.top() == FWanted->Top;
 }
 
 void TFrameSettler::Shown(TWindowState state) {
-  FAwaitingMaximised = state == wsMaximized && !(FWindow->windowState() & Qt::WindowMaximized);
+  FAwaitingMaximised = state == wsMaximized && !(FWindow.State() & Qt::WindowMaximized);
   // What was asked while the window was hidden was answered while it was hidden, unheard.
   FUnanswered.clear();
   FMapping = true;
 }
 
 void TFrameSettler::StateChanged() {
-  if (FWindow->windowState() & Qt::WindowMaximized) FAwaitingMaximised = false;
+  if (FWindow.State() & Qt::WindowMaximized) FAwaitingMaximised = false;
   FrameChanged(false);
 }
 
@@ -51,32 +56,32 @@ void TFrameSettler::Apply(const TRect& outer) {
   const QSize frame = FrameSize();
   const QSize inner(std::max(0, outer.Width() - frame.width()), std::max(0, outer.Height() - frame.height()));
   if (FPlacedBySystem) {
-    FWindow->resize(inner);
+    FWindow.Resize(inner);
     return;
   }
   // Each request for a shown window's place is answered by a report, which may come after the
   // next request has gone; the window manager may answer several with one, or keep the window
   // from the place asked.
-  const bool visible = FWindow->isVisible();
+  const bool visible = FWindow.Visible();
   if (FFrame.isNull()) {
     // Before the window is made this asks for the outer frame's place, wherever the window
     // manager's frame will be; a window without a frame has its client area there.
-    FWindow->move(outer.Left, outer.Top);
-    FWindow->resize(inner);
+    FWindow.Move(QPoint(outer.Left, outer.Top));
+    FWindow.Resize(inner);
     return;
   }
   const QRect client(QPoint(outer.Left + FFrame.left(), outer.Top + FFrame.top()), inner);
   // Where the window is already, nothing is asked, and no answer comes.
-  if (visible && client != FWindow->geometry()) FUnanswered.push_back(client);
-  FWindow->setGeometry(client);
+  if (visible && client != FWindow.Geometry()) FUnanswered.push_back(client);
+  FWindow.SetGeometry(client);
   // A hidden window's place reaches the window system only through its own request: shown
   // again, it would otherwise come up where the window manager left it when it hid it (mutter
   // and kwin leave it where its frame was, a title bar higher), or where it places new windows.
   // Qt asks nothing for the place it believes the window has, and kwin moves a window it hides
   // without telling: the request goes by way of another place.
-  if (QWindow* handle = FWindow->windowHandle(); handle && !visible) {
-    if (handle->geometry() == client) handle->setGeometry(client.translated(1, 0));
-    handle->setGeometry(client);
+  if (const std::optional<QRect> native = FWindow.NativeGeometry(); native && !visible) {
+    if (*native == client) FWindow.SetNativeGeometry(client.translated(1, 0));
+    FWindow.SetNativeGeometry(client);
   }
 }
 
@@ -86,8 +91,8 @@ TRect TFrameSettler::GrownByFrame(const TRect& outer) const {
 }
 
 void TFrameSettler::FrameChanged(bool placeReported) {
-  if (!FWindow->isVisible() || FWindow->windowState() != Qt::WindowNoState || FAwaitingMaximised) return;
-  const QMargins frame = ReportedFrame(*FWindow);
+  if (!FWindow.Visible() || FWindow.State() != Qt::WindowNoState || FAwaitingMaximised) return;
+  const QMargins frame = PlausibleFrame(FWindow.FrameMargins());
   if (frame.isNull()) return;
   const bool changed = frame != FFrame;
   FFrame = frame;
@@ -109,7 +114,7 @@ void TFrameSettler::FrameChanged(bool placeReported) {
 void TFrameSettler::NoteReportedPlace() {
   if (!FWanted || FPlacedBySystem || FFrame.isNull() || FMapping) return;
   // Answers come in the order of the requests: one answer also answers every request before it.
-  const auto answered = std::find(FUnanswered.begin(), FUnanswered.end(), FWindow->geometry());
+  const auto answered = std::find(FUnanswered.begin(), FUnanswered.end(), FWindow.Geometry());
   if (answered != FUnanswered.end()) {
     FUnanswered.erase(FUnanswered.begin(), answered + 1);
     return;

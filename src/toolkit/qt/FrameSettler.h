@@ -7,6 +7,7 @@
 // again whenever it changes (a maximised window restored gets a thicker frame). All of it runs on
 // the window system's events: nothing is polled.
 #include <QMargins>
+#include <QRect>
 #include <QSize>
 #include <QWidget>
 #include <optional>
@@ -23,9 +24,48 @@ inline QMargins PlausibleFrame(const QMargins& m) {
   return m.left() < 0 || m.top() < 0 || m.right() < 0 || m.bottom() < 0 ? QMargins() : m;
 }
 
+// What the settler reads of a form's window and asks of it. The window system answers
+// asynchronously, so the logic can be driven by hand with made-up reports (the tests do).
+class TSettledWindow {
+ public:
+  virtual ~TSettledWindow() = default;
+  // The client area's place and size as Qt has it: asked for, or reported since.
+  virtual QRect Geometry() const = 0;
+  virtual bool Visible() const = 0;
+  virtual Qt::WindowStates State() const = 0;
+  // The frame margins the window system reports, as they come; none before it has framed the window.
+  virtual QMargins FrameMargins() const = 0;
+  virtual void Move(QPoint place) = 0;
+  virtual void Resize(QSize size) = 0;
+  virtual void SetGeometry(const QRect& client) = 0;
+  // The native window's client area as Qt believes the window system has it (Qt asks nothing for
+  // that place); none before the native window exists.
+  virtual std::optional<QRect> NativeGeometry() const = 0;
+  virtual void SetNativeGeometry(const QRect& client) = 0;
+};
+
+// A top-level widget's window.
+class TQtSettledWindow final : public TSettledWindow {
+ public:
+  explicit TQtSettledWindow(QWidget* window) : FWindow(window) {}
+  QRect Geometry() const override { return FWindow->geometry(); }
+  bool Visible() const override { return FWindow->isVisible(); }
+  Qt::WindowStates State() const override { return FWindow->windowState(); }
+  QMargins FrameMargins() const override;
+  void Move(QPoint place) override { FWindow->move(place); }
+  void Resize(QSize size) override { FWindow->resize(size); }
+  void SetGeometry(const QRect& client) override { FWindow->setGeometry(client); }
+  std::optional<QRect> NativeGeometry() const override;
+  void SetNativeGeometry(const QRect& client) override;
+
+ private:
+  QWidget* FWindow;
+};
+
 class TFrameSettler {
  public:
-  TFrameSettler(TCustomForm* form, QWidget* window) : FForm(form), FWindow(window) {}
+  // The window must outlive the settler.
+  TFrameSettler(TCustomForm* form, TSettledWindow& window) : FForm(form), FWindow(window) {}
   TFrameSettler(const TFrameSettler&) = delete;
   TFrameSettler& operator=(const TFrameSettler&) = delete;
 
@@ -54,7 +94,7 @@ class TFrameSettler {
   bool IsWhereWanted() const;
 
   TCustomForm* FForm;
-  QWidget* FWindow;
+  TSettledWindow& FWindow;
   // The frame of the window in its normal state, as the window manager last reported it.
   QMargins FFrame;
   std::optional<TRect> FWanted;

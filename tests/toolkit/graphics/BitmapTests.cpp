@@ -1,9 +1,11 @@
-// Bitmaps: size changes, row access, copies, drawing and stored BMP data.
+// Bitmaps: size changes, row access, copies, drawing (at screen ratios too) and stored BMP data.
 
 #include <gtest/gtest.h>
 
 #include <QBuffer>
 #include <QImage>
+#include <cstdint>
+#include <cstring>
 
 #include "GraphicsTestSupport.h"
 #include "toolkit/Bitmap.h"
@@ -158,6 +160,51 @@ TEST(Bitmap, LoadsStoredBmpDataAndRefusesOtherBytes) {
 
   EXPECT_THROW(bitmap.LoadFromBytes({'B', 'M', 0, 1, 2}), Exception);
   EXPECT_EQ(bitmap.Width(), 3) << "a failed load keeps the pixels";
+}
+
+// The grey level of a device pixel of a grey bitmap (its red byte).
+int GreyAt(const TBitmap& bitmap, int x, int y) { return bitmap.ScanLine(y)[4 * x + 2]; }
+
+// A 1x picture on a 2x canvas: pixel-doubled, its edges would show as steps; smoothed, the device
+// pixels either side of the edge between a black and a white column lie between the two.
+TEST(Bitmap, A1xBitmapOnA2xCanvasIsSmoothedNotPixelDoubled) {
+  TBitmap picture, dest;
+  Fill(picture, 4, 1, clBlack);
+  picture.Canvas()->Brush()->SetColor(clWhite);
+  picture.Canvas()->FillRect(Rect(2, 0, 4, 1));
+  dest.SetLogicalSize(4, 1, 2.0);
+  ASSERT_EQ(dest.Width(), 8);
+
+  dest.Canvas()->Draw(0, 0, &picture);
+
+  for (int y = 0; y < 2; ++y) {
+    SCOPED_TRACE(y);
+    EXPECT_EQ(GreyAt(dest, 1, y), 0) << "inside the black columns";
+    EXPECT_EQ(GreyAt(dest, 6, y), 255) << "inside the white columns";
+    const int beforeEdge = GreyAt(dest, 3, y), afterEdge = GreyAt(dest, 4, y);
+    EXPECT_GT(beforeEdge, 0);
+    EXPECT_LT(beforeEdge, afterEdge);
+    EXPECT_LT(afterEdge, 255);
+  }
+}
+
+// A picture made at the canvas' ratio is already at the device resolution: copied pixel for pixel.
+TEST(Bitmap, A2xBitmapOnA2xCanvasIsCopiedPixelForPixel) {
+  TBitmap picture, dest;
+  picture.SetLogicalSize(4, 2, 2.0);
+  for (int y = 0; y < picture.Height(); ++y)
+    for (int x = 0; x < picture.Width(); ++x) {
+      std::uint8_t* pixel = picture.ScanLine(y) + 4 * x;
+      pixel[0] = 77, pixel[1] = std::uint8_t(20 + y * 11), pixel[2] = std::uint8_t(10 + x * 7);
+    }
+  dest.SetLogicalSize(6, 3, 2.0);
+
+  dest.Canvas()->StretchDraw(Rect(1, 1, 5, 3), &picture);
+
+  for (int y = 0; y < picture.Height(); ++y)
+    for (int x = 0; x < picture.Width(); ++x)
+      EXPECT_EQ(std::memcmp(dest.ScanLine(y + 2) + 4 * (x + 2), picture.ScanLine(y) + 4 * x, 3), 0)
+          << "device pixel " << x << "," << y << " of the picture";
 }
 
 }  // namespace
