@@ -125,6 +125,8 @@ HWND TWinControl::Handle() {
 void TWinControl::HandleNeeded() {
   if (FBackend) return;
   if (Parent()) Parent()->HandleNeeded();
+  // The parent's new window makes its shown children's windows: this one may exist now.
+  if (FBackend) return;
   FBackend = CreateBackend();
   FHandle = RegisterHandle([ref = Ref()](TMessage& message) {
     if (TControl* control = ref.Get()) control->WndProc(message);
