@@ -12,6 +12,7 @@
 #include <QStyle>
 #include <QTextBlock>
 #include <QTextEdit>
+#include <initializer_list>
 #include <string>
 
 #include "support/Pixels.h"
@@ -20,9 +21,11 @@
 #include "toolkit/CheckBox.h"
 #include "toolkit/CustomPanel.h"
 #include "toolkit/Form.h"
+#include "toolkit/GroupBox.h"
 #include "toolkit/Label.h"
 #include "toolkit/Memo.h"
 #include "toolkit/RichEdit.h"
+#include "toolkit/StatusBar.h"
 #include "toolkit/SystemColors.h"
 #include "toolkit/Testing.h"
 #include "toolkit/qt/DesktopColors.h"
@@ -67,9 +70,9 @@ TEST_F(DesktopPalette, SystemColoursAreTheRolesOfThePalette) {
     QPalette::ColorRole Role;
   };
   const TCase mapping[] = {
-      {clBtnFace, QPalette::Active, QPalette::Window},      {clWindow, QPalette::Active, QPalette::Base},
+      {clBtnFace, QPalette::Active, QPalette::Window},        {clWindow, QPalette::Active, QPalette::Base},
       {clWindowText, QPalette::Active, QPalette::WindowText}, {clBtnText, QPalette::Active, QPalette::ButtonText},
-      {clBtnShadow, QPalette::Active, QPalette::Dark},      {clBtnHighlight, QPalette::Active, QPalette::Light},
+      {clBtnShadow, QPalette::Active, QPalette::Dark},        {clBtnHighlight, QPalette::Active, QPalette::Light},
       {clGrayText, QPalette::Disabled, QPalette::WindowText}, {clInfoBk, QPalette::Active, QPalette::ToolTipBase},
       {clScrollBar, QPalette::Active, QPalette::Button},
   };
@@ -102,13 +105,14 @@ TEST_F(DesktopPalette, OnlyAPaletteOtherThanTheStylesStandardOneIsAScheme) {
   EXPECT_EQ(PixelAt(shot, 60, 40), (TRgb{240, 240, 240}));
 }
 
-// A form holding the pairs that matter: a system face, the fixed white of the main window, a
-// text box on the system window colour and one on a fixed grey, each with a text on it.
+// A form in the fixed white of the main window holding the pairs that matter: a system face and
+// a fixed white panel, each with texts on it, a text box on the system window colour.
 class DarkForm : public DesktopPalette {
  protected:
   void SetUp() override {
     DesktopPalette::SetUp();
     Form.SetBounds(0, 0, 420, 200);
+    Form.SetColor(clWhite);
     Face = AddPanel(0, clBtnFace);
     White = AddPanel(140, clWhite);
     FaceLabel = AddLabel(Face, clWindowText);
@@ -124,6 +128,8 @@ class DarkForm : public DesktopPalette {
     Button = new TButton(&Form);
     Button->SetParent(Face);
     Button->SetBounds(10, 100, 100, 25);
+    // Qt paints a button's face from the palette, whatever the control's colour.
+    Button->SetColor(clWhite);
   }
   TCustomPanel* AddPanel(int left, TColor colour) {
     auto* panel = new TCustomPanel(&Form);
@@ -151,6 +157,7 @@ class DarkForm : public DesktopPalette {
       for (int x = r.Left; x < r.Right; ++x) n += PixelAt(shot, x, y) == colour;
     return n;
   }
+  void ExpectQtTextRoles(const QPalette& scheme);
   TForm Form{nullptr};
   TCustomPanel *Face = nullptr, *White = nullptr;
   TLabel *FaceLabel = nullptr, *WhiteLabel = nullptr, *Header = nullptr;
@@ -181,14 +188,19 @@ TEST_F(DarkForm, TextsWhereFixedMeetsSystemColoursStayReadable) {
   EXPECT_EQ(Count(face, Header, {0, 0, 0}), 0);
 
   // Qt's widgets: each text role reads on the ground it is drawn on.
+  ExpectQtTextRoles(Dark);
+}
+
+// Qt's widgets: each text role reads on the ground it is drawn on.
+void DarkForm::ExpectQtTextRoles(const QPalette& scheme) {
   auto* box = static_cast<QCheckBox*>(QtBackendOf(Box)->Widget());
   EXPECT_EQ(ToTColor(box->palette().color(QPalette::WindowText)), RGB(61, 61, 61)) << "caption on the white panel";
   auto* button = static_cast<QPushButton*>(QtBackendOf(Button)->Widget());
-  EXPECT_EQ(ToTColor(button->palette().color(QPalette::ButtonText)), clWhite);
-  // The form window leaves its menu bar the desktop's text.
+  EXPECT_EQ(button->palette().color(QPalette::ButtonText), scheme.color(QPalette::ButtonText));
+  // The form window leaves its menu bar the desktop's texts, though the form is white.
   Form.HandleNeeded();
-  EXPECT_EQ(QtBackendOf(&Form)->Widget()->palette().color(QPalette::WindowText), Dark.color(QPalette::WindowText));
-  EXPECT_EQ(QtBackendOf(&Form)->Widget()->palette().color(QPalette::ButtonText), Dark.color(QPalette::ButtonText));
+  EXPECT_EQ(QtBackendOf(&Form)->Widget()->palette().color(QPalette::WindowText), scheme.color(QPalette::WindowText));
+  EXPECT_EQ(QtBackendOf(&Form)->Widget()->palette().color(QPalette::ButtonText), scheme.color(QPalette::ButtonText));
 }
 
 TEST_F(DarkForm, APaletteChangeRepaintsTheShownFormAndTheStandardOneBringsBackEveryPixel) {
@@ -201,6 +213,7 @@ TEST_F(DarkForm, APaletteChangeRepaintsTheShownFormAndTheStandardOneBringsBackEv
   EXPECT_EQ(PixelAt(dark, 270, 190), (TRgb{255, 255, 255}));
   EXPECT_EQ(PixelAt(dark, 380, 80), (TRgb{61, 61, 61}));
   EXPECT_GT(Count(dark, FaceLabel, {255, 255, 255}), 20);
+  ExpectQtTextRoles(Dark);
 
   QApplication::setPalette(Standard);
   tk::testing::ProcessPendingEvents();
@@ -237,6 +250,61 @@ TEST_F(DesktopPalette, ARichTextOnAFixedGroundKeepsItsRunsReadableAndItsPlaceAcr
   EXPECT_EQ(ToTColor(run.foreground().color()), RGB(61, 61, 61)) << "white text would not read on the grey";
   EXPECT_EQ(view->verticalScrollBar()->value(), scrolled);
   EXPECT_EQ(ToTColor(view->palette().color(QPalette::Base)), RGB(221, 221, 221));
+  EXPECT_EQ(ToTColor(view->palette().color(QPalette::Text)), RGB(61, 61, 61)) << "typed text on the grey";
+}
+
+// Window text on a fixed white ground, as each control that paints a text draws it.
+TEST_F(DesktopPalette, EveryPaintedTextOnAFixedWhiteGroundTakesTheSchemeColourThatReads) {
+  SetDark();
+  TForm form(nullptr);
+  form.SetBounds(0, 0, 400, 150);
+  auto* panel = new TCustomPanel(&form);
+  panel->SetParent(&form);
+  panel->SetBevelOuter(bvNone);
+  panel->SetBounds(0, 0, 200, 100);
+  panel->SetCaption("HIH");
+  auto* group = new TGroupBox(&form);
+  group->SetParent(&form);
+  group->SetBounds(200, 0, 200, 100);
+  group->SetCaption("HIH");
+  auto* transparent = new TLabel(&form);
+  transparent->SetParent(panel);
+  transparent->SetTransparent(true);
+  transparent->SetColor(clBtnFace);
+  transparent->SetCaption("HIH");
+  auto* bar = new TStatusBar(&form);
+  bar->SetParent(&form);
+  bar->Panels()->Add()->SetText("HIH HIH");
+  for (TControl* control : std::initializer_list<TControl*>{&form, panel, group, transparent, bar}) {
+    control->SetColor(clWhite);
+    control->Font()->SetSize(12);
+    control->Font()->SetStyle({fsBold});
+  }
+  transparent->SetColor(clBtnFace);
+  form.Show();
+  struct TCase {
+    const char* What;
+    TWinControl* Grabbed;
+    TRect Where;
+  };
+  const TCase cases[] = {
+      {"panel caption", panel, Rect(60, 30, 140, 70)},
+      {"group box title", group, Rect(0, 0, 100, 20)},
+      {"transparent label", panel, transparent->BoundsRect()},
+      {"status bar text", bar, Rect(0, 0, 100, bar->Height())},
+  };
+  for (const TCase& c : cases) {
+    TBitmap shot;
+    tk::testing::GrabControl(c.Grabbed, shot);
+    int readable = 0, unreadable = 0;
+    for (int y = c.Where.Top; y < c.Where.Bottom; ++y)
+      for (int x = c.Where.Left; x < c.Where.Right; ++x) {
+        readable += PixelAt(shot, x, y) == TRgb{61, 61, 61};
+        unreadable += PixelAt(shot, x, y) == TRgb{34, 32, 32};
+      }
+    EXPECT_GT(readable, 10) << c.What;
+    EXPECT_EQ(unreadable, 0) << c.What;
+  }
 }
 
 }  // namespace

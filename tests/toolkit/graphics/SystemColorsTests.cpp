@@ -29,9 +29,10 @@ TEST(ContrastRatio, FollowsTheWcagFormulaForPlainAndSystemColours) {
     TColor A, B;
     double Ratio;
   };
-  for (const TCase c : {TCase{clBlack, clWhite, 21.0}, TCase{clWhite, clBlack, 21.0}, TCase{RGB(90, 90, 90), RGB(90, 90, 90), 1.0},
-                        TCase{clGrayText, clBtnFace, 4.55}, TCase{clWhite, RGB(119, 119, 119), 4.48},
-                        TCase{clRed, clWhite, 4.0}, TCase{clWindowText, clWindow, 21.0}})
+  for (const TCase c :
+       {TCase{clBlack, clWhite, 21.0}, TCase{clWhite, clBlack, 21.0}, TCase{RGB(90, 90, 90), RGB(90, 90, 90), 1.0},
+        TCase{clGrayText, clBtnFace, 4.55}, TCase{clWhite, RGB(119, 119, 119), 4.48}, TCase{clRed, clWhite, 4.0},
+        TCase{clWindowText, clWindow, 21.0}})
     EXPECT_NEAR(ContrastRatio(c.A, c.B), c.Ratio, 0.01) << std::hex << c.A << " on " << c.B;
 }
 
@@ -52,6 +53,7 @@ TEST_F(DarkSystemColors, ATextWhereFixedMeetsSystemTakesTheSchemeColourThatReads
       {"window text on the fixed white main window", clWindowText, clWhite, Base},
       {"fixed black header on the dark face", clBlack, clBtnFace, Text},
       {"disabled text on a fixed grey", clGrayText, RGB(90, 90, 90), Text},
+      {"fixed red on the dark face, 4.1:1", clRed, clBtnFace, Text},
       // Mixed pairs that read already.
       {"fixed white on the dark face", clWhite, clBtnFace, clWhite},
       {"window text on a fixed black", clWindowText, clBlack, Text},
