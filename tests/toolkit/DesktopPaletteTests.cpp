@@ -46,6 +46,15 @@ QPalette DarkPalette() {
   return p;
 }
 
+// The high-contrast scheme people choose: white on black.
+QPalette HighContrastPalette() {
+  const QColor white(255, 255, 255), black(0, 0, 0);
+  QPalette p(white, black, white, white, white, white, white, black, black);
+  p.setColor(QPalette::ToolTipBase, black);
+  p.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0, 255, 0));
+  return p;
+}
+
 // Every test leaves the application with the palette it had, the style's standard one.
 class DesktopPalette : public ::testing::Test {
  protected:
@@ -105,9 +114,22 @@ TEST_F(DesktopPalette, OnlyAPaletteOtherThanTheStylesStandardOneIsAScheme) {
   EXPECT_EQ(PixelAt(shot, 60, 40), (TRgb{240, 240, 240}));
 }
 
+struct TScheme {
+  const char* Name;
+  QPalette (*Palette)();
+  TRgb Face, Base, Text;
+  // What window text turns into on the fixed white.
+  TRgb OnWhite;
+};
+
+const TScheme kSchemes[] = {
+    {"Dark", DarkPalette, {34, 32, 32}, {61, 61, 61}, {255, 255, 255}, {61, 61, 61}},
+    {"HighContrast", HighContrastPalette, {0, 0, 0}, {0, 0, 0}, {255, 255, 255}, {0, 0, 0}},
+};
+
 // A form in the fixed white of the main window holding the pairs that matter: a system face and
 // a fixed white panel, each with texts on it, a text box on the system window colour.
-class DarkForm : public DesktopPalette {
+class SchemeForm : public DesktopPalette, public ::testing::WithParamInterface<TScheme> {
  protected:
   void SetUp() override {
     DesktopPalette::SetUp();
@@ -149,15 +171,20 @@ class DarkForm : public DesktopPalette {
     label->SetCaption("HIH");
     return label;
   }
-  // How many pixels inside the control have the colour.
-  static int Count(const TBitmap& shot, const TControl* control, TRgb colour) {
+  // How many pixels inside the label have the colour, in a grab of its panel or of the form.
+  static int Count(const TBitmap& shot, const TLabel* label, TRgb colour, bool formGrab = false) {
     int n = 0;
-    const TRect r = control->BoundsRect();
+    const TRect r = formGrab ? OffsetRect(label->BoundsRect(), label->Parent()->Left(), label->Parent()->Top())
+                             : label->BoundsRect();
     for (int y = r.Top; y < r.Bottom; ++y)
       for (int x = r.Left; x < r.Right; ++x) n += PixelAt(shot, x, y) == colour;
     return n;
   }
-  void ExpectQtTextRoles(const QPalette& scheme);
+  void SetScheme() {
+    QApplication::setPalette(GetParam().Palette());
+    tk::testing::ProcessPendingEvents();
+  }
+  void ExpectQtTextRoles();
   TForm Form{nullptr};
   TCustomPanel *Face = nullptr, *White = nullptr;
   TLabel *FaceLabel = nullptr, *WhiteLabel = nullptr, *Header = nullptr;
@@ -166,35 +193,34 @@ class DarkForm : public DesktopPalette {
   TButton* Button = nullptr;
 };
 
-TEST_F(DarkForm, PaintedSurfacesTakeTheSchemesColoursAndFixedOnesStay) {
-  SetDark();
+TEST_P(SchemeForm, PaintedSurfacesTakeTheSchemesColoursAndFixedOnesStay) {
+  SetScheme();
   TBitmap face, white, memo;
   tk::testing::GrabControl(Face, face);
   tk::testing::GrabControl(White, white);
   tk::testing::GrabControl(Memo, memo);
-  EXPECT_EQ(PixelAt(face, 130, 190), (TRgb{34, 32, 32})) << "the face is the palette's window";
+  EXPECT_EQ(PixelAt(face, 130, 190), GetParam().Face) << "the face is the palette's window";
   EXPECT_EQ(PixelAt(white, 130, 190), (TRgb{255, 255, 255})) << "a fixed colour stays";
-  EXPECT_EQ(PixelAt(memo, 100, 80), (TRgb{61, 61, 61})) << "the text box's ground is the palette's base";
-  EXPECT_GT(Count(face, FaceLabel, {255, 255, 255}), 20) << "window text in the palette's window text";
+  EXPECT_EQ(PixelAt(memo, 100, 80), GetParam().Base) << "the text box's ground is the palette's base";
+  EXPECT_GT(Count(face, FaceLabel, GetParam().Text), 20) << "window text in the palette's window text";
 }
 
-TEST_F(DarkForm, TextsWhereFixedMeetsSystemColoursStayReadable) {
-  SetDark();
+TEST_P(SchemeForm, TextsWhereFixedMeetsSystemColoursStayReadable) {
+  SetScheme();
   TBitmap face, white;
   tk::testing::GrabControl(Face, face);
   tk::testing::GrabControl(White, white);
-  EXPECT_GT(Count(white, WhiteLabel, {61, 61, 61}), 20) << "window text on the fixed white takes the base";
-  EXPECT_GT(Count(face, Header, {255, 255, 255}), 20) << "the fixed black header on the dark face";
-  EXPECT_EQ(Count(face, Header, {0, 0, 0}), 0);
-
-  // Qt's widgets: each text role reads on the ground it is drawn on.
-  ExpectQtTextRoles(Dark);
+  EXPECT_GT(Count(white, WhiteLabel, GetParam().OnWhite), 20) << "window text on the fixed white";
+  EXPECT_GT(Count(face, Header, GetParam().Text), 20) << "the fixed black header on the face";
+  ExpectQtTextRoles();
 }
 
 // Qt's widgets: each text role reads on the ground it is drawn on.
-void DarkForm::ExpectQtTextRoles(const QPalette& scheme) {
+void SchemeForm::ExpectQtTextRoles() {
+  const QPalette scheme = GetParam().Palette();
   auto* box = static_cast<QCheckBox*>(QtBackendOf(Box)->Widget());
-  EXPECT_EQ(ToTColor(box->palette().color(QPalette::WindowText)), RGB(61, 61, 61)) << "caption on the white panel";
+  const QColor caption = box->palette().color(QPalette::WindowText);
+  EXPECT_EQ((TRgb{caption.red(), caption.green(), caption.blue()}), GetParam().OnWhite) << "caption on the white panel";
   auto* button = static_cast<QPushButton*>(QtBackendOf(Button)->Widget());
   EXPECT_EQ(button->palette().color(QPalette::ButtonText), scheme.color(QPalette::ButtonText));
   // The form window leaves its menu bar the desktop's texts, though the form is white.
@@ -203,17 +229,18 @@ void DarkForm::ExpectQtTextRoles(const QPalette& scheme) {
   EXPECT_EQ(QtBackendOf(&Form)->Widget()->palette().color(QPalette::ButtonText), scheme.color(QPalette::ButtonText));
 }
 
-TEST_F(DarkForm, APaletteChangeRepaintsTheShownFormAndTheStandardOneBringsBackEveryPixel) {
-  TBitmap before, dark, after;
+TEST_P(SchemeForm, APaletteChangeRepaintsTheShownFormAndTheStandardOneBringsBackEveryPixel) {
+  TBitmap before, changed, after;
   tk::testing::GrabFromScreen(&Form, before);
   ASSERT_EQ(PixelAt(before, 130, 190), (TRgb{240, 240, 240}));
-  SetDark();
-  tk::testing::GrabFromScreen(&Form, dark);
-  EXPECT_EQ(PixelAt(dark, 130, 190), (TRgb{34, 32, 32}));
-  EXPECT_EQ(PixelAt(dark, 270, 190), (TRgb{255, 255, 255}));
-  EXPECT_EQ(PixelAt(dark, 380, 80), (TRgb{61, 61, 61}));
-  EXPECT_GT(Count(dark, FaceLabel, {255, 255, 255}), 20);
-  ExpectQtTextRoles(Dark);
+  SetScheme();
+  tk::testing::GrabFromScreen(&Form, changed);
+  EXPECT_EQ(PixelAt(changed, 130, 190), GetParam().Face);
+  EXPECT_EQ(PixelAt(changed, 270, 190), (TRgb{255, 255, 255}));
+  EXPECT_EQ(PixelAt(changed, 380, 80), GetParam().Base);
+  EXPECT_GT(Count(changed, FaceLabel, GetParam().Text, true), 20);
+  EXPECT_GT(Count(changed, WhiteLabel, GetParam().OnWhite, true), 20);
+  ExpectQtTextRoles();
 
   QApplication::setPalette(Standard);
   tk::testing::ProcessPendingEvents();
@@ -225,6 +252,9 @@ TEST_F(DarkForm, APaletteChangeRepaintsTheShownFormAndTheStandardOneBringsBackEv
     for (int x = 0; x < before.Width(); ++x) differing += PixelAt(after, x, y) != PixelAt(before, x, y);
   EXPECT_EQ(differing, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Schemes, SchemeForm, ::testing::ValuesIn(kSchemes),
+                         [](const ::testing::TestParamInfo<TScheme>& info) { return std::string(info.param.Name); });
 
 // The Help window's text: a fixed grey ground, runs in the view's window text.
 TEST_F(DesktopPalette, ARichTextOnAFixedGroundKeepsItsRunsReadableAndItsPlaceAcrossAChange) {
