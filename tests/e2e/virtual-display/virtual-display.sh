@@ -23,8 +23,11 @@ mkdir "$TMPDIR"
 seen="$scratch/seen"
 unset XDG_RUNTIME_DIR
 
+# Marks the display's server as this run's, on its root window: a display of the same number that
+# answers afterwards may be another run's (tests run side by side), and only the mark tells.
+mark_server="xprop -root -f VIRTUAL_DISPLAY_RUN 8s -set VIRTUAL_DISPLAY_RUN $seen"
 # Writes what the command saw: its display, its runtime folder and that folder's mode.
-record_environment='printf "%s\n" "$DISPLAY" "$XDG_RUNTIME_DIR" "$(stat -c %a "$XDG_RUNTIME_DIR")" >"$0.part" && mv "$0.part" "$0"'
+record_environment="$mark_server"' && printf "%s\n" "$DISPLAY" "$XDG_RUNTIME_DIR" "$(stat -c %a "$XDG_RUNTIME_DIR")" >"$0.part" && mv "$0.part" "$0"'
 
 check_nothing_left() {
   local left display
@@ -32,7 +35,8 @@ check_nothing_left() {
   [ -z "$left" ] || fail "left behind in TMPDIR: $left"
   if [ -s "$seen" ]; then
     display=$(head -n1 "$seen")
-    ! xprop -display "$display" -root >/dev/null 2>&1 || fail "the display $display still runs"
+    ! xprop -display "$display" -root VIRTUAL_DISPLAY_RUN 2>/dev/null | grep -qF "$seen" ||
+      fail "the display $display still runs"
   fi
 }
 
@@ -58,7 +62,7 @@ case $1 in
     ;;
   wm-dies)
     mkdir "$scratch/bin"
-    printf '#!/bin/sh\necho "$DISPLAY" >%s\necho "cannot manage this display" >&2\nexit 1\n' "$seen" >"$scratch/bin/openbox"
+    printf '#!/bin/sh\n%s\necho "$DISPLAY" >%s\necho "cannot manage this display" >&2\nexit 1\n' "$mark_server" "$seen" >"$scratch/bin/openbox"
     chmod +x "$scratch/bin/openbox"
     start=$(date +%s)
     status=0
