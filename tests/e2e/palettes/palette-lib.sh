@@ -170,3 +170,18 @@ dominant_colour() {
   convert "$1" -crop "${2#*=}" +repage -depth 8 -format %c histogram:info:- |
     sort -rn | head -n1 | grep -o '#[0-9A-Fa-f]\{6\}' | head -n1 | tr 'A-F' 'a-f'
 }
+
+# save_window_picture <window name> <texts...>: for walk_windows, the window read last as
+# $PICTURES/<window name>.png.
+save_window_picture() {
+  mkdir -p "$PICTURES"
+  convert "$WORK/screen.ppm" -crop "${INNER_W}x${INNER_H}+$INNER_X+$INNER_Y" +repage "$PICTURES/$1.png"
+}
+
+# stop_program: ends the program started last and waits until it has gone.
+stop_program() {
+  kill "$PROGRAM_PID"
+  wait_until 5 eval '! program_running' || fail "the program did not end when told to"
+  wait "$PROGRAM_PID" 2>/dev/null || true
+  PROGRAM_PID=""
+}
