@@ -101,6 +101,11 @@ protocol_texts() {
   client_region change-protocols-button 44 12 121 17
   popup_button_texts
 }
+# The Help menu's two entries, the first one selected as the keyboard opened the menu.
+help_menu_texts() {
+  client_region how-to-use-entry 20 3 $((INNER_W - 30)) 21
+  client_region technical-support-entry 20 29 $((INNER_W - 30)) 21
+}
 tech_support_texts() {
   client_region support-text 4 4 $((INNER_W - 24)) $((INNER_H - 40))
   client_region close-button $(((INNER_W - 73) / 2 + 5)) $((INNER_H - 21)) 63 17
@@ -136,7 +141,13 @@ walk_windows() {
   wait_for_steady_picture "$MAIN_WINDOW"
   "$callback" main $(main_window_texts "$menu_h")
 
-  open_help_menu_entry t
+  xdotool windowactivate --sync "$MAIN_WINDOW"
+  wait_for_focus
+  xdotool key alt+h
+  wait_until 5 find_open_menu || fail "Alt+H opened no menu; $(focus_report)"
+  wait_for_steady_picture "$MENU_WINDOW"
+  "$callback" help-menu $(help_menu_texts)
+  xdotool key t
   wait_until 5 find_window_named "$TECH_TITLE" || fail "\"&Technical Support\" did not show its window"
   wait_for_steady_picture "$FOUND_WINDOW"
   "$callback" technical-support $(tech_support_texts)
