@@ -170,11 +170,11 @@ bool TBoardHighlight::PaintCoversCircle() {
 void TBoardHighlight::Paint() {
   if (IsDesigning()) {
     RenderImages();
-  } else if (!FInitialized || FNormalImage->PixelRatio() != Canvas()->PixelRatio()) {
+  } else if (!FInitialized || FLooksStale || FNormalImage->PixelRatio() != Canvas()->PixelRatio()) {
     // Looks rendered from a part of the circle would carry never-painted pixels for the whole
     // run: a paint that shows only a part (a partly covered window) shows the photograph there
     // as it is and asks for the whole circle. The looks are made again when the window has gone
-    // to a screen of another pixel ratio.
+    // to a screen of another pixel ratio, or the system colours changed.
     if (!PaintCoversCircle()) {
       Invalidate();
       return;
@@ -184,6 +184,7 @@ void TBoardHighlight::Paint() {
     else
       Initialize();
     FInitialized = true;
+    FLooksStale = false;
   }
   BitBlt(Canvas(), 0, 0, Width(), Height(), CurrentImage().Canvas(), 0, 0, SRCCOPY);
   if (const auto* board = dynamic_cast<const TBoardImage*>(Parent()); board && board->ShowsKeyboardFocus(this))

@@ -166,6 +166,9 @@ class TBoardHighlight : public tk::TGraphicControl {
   std::string FMenuNameStem;
   tk::TComponentReference<tk::TMainMenu> FBoardMenu{this};
   bool FInitialized = false;
+  // The looks hold what lay beneath the circle, the board's face where the photograph leaves
+  // it uncovered: after a change of the system colours they are made again.
+  bool FLooksStale = false;
   bool FCreatePopup = true;
   bool FPinned = false;
   tk::TComponentReference<TRadioPanel> FRadioPanel{this};

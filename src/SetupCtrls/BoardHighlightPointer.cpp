@@ -1,6 +1,7 @@
 // How a circle answers the pointer: entering shows the popup, leaving closes it unless the
 // pointer went into the popup or the popup is pinned; a click pins it. Linked circles hear of
-// every notification that the toolkit sends one of them.
+// every notification that the toolkit sends one of them. The same message handler has the
+// looks made again when the system colours change.
 #include "SetupCtrls/BoardHighlight.h"
 #include "SetupCtrls/PopupForm.h"
 
@@ -13,6 +14,10 @@ void TBoardHighlight::WndProc(TMessage& message) {
       return;
     case CM_MOUSELEAVE:
       MouseLeave(message);
+      return;
+    case CM_SYSCOLORCHANGE:
+      FLooksStale = true;
+      TGraphicControl::WndProc(message);
       return;
     default:
       TGraphicControl::WndProc(message);

@@ -46,6 +46,11 @@ bool AnyFormAwaitsFirstPaint() {
 
 }  // namespace
 
+void TApplication::SystemColorsChanged() {
+  if (!Screen) return;
+  for (int i = 0; i < Screen->FormCount(); ++i) Screen->Forms(i)->Perform(CM_SYSCOLORCHANGE, 0, 0);
+}
+
 void TApplication::SetIcon(std::span<const std::span<const std::uint8_t>> pngs) {
   FPendingIcon.clear();
   for (const std::span<const std::uint8_t> png : pngs) FPendingIcon.emplace_back(png.begin(), png.end());

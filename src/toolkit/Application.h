@@ -71,6 +71,9 @@ class TApplication : public TComponent {
   // the window system the queue does not count as empty, as a pending paint message would not on
   // Windows: idle work never comes before a window's first frame.
   void DoIdle();
+  // Toolkit use: the system colours stand for new values (SetSystemColors); every form and its
+  // controls show themselves again.
+  void SystemColorsChanged();
   // Toolkit use: the control under the pointer and the mouse capture of the whole program.
   TPointerRouter& Pointer() { return *FPointer; }
 

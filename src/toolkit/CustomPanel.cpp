@@ -1,6 +1,7 @@
 #include "toolkit/CustomPanel.h"
 
 #include "toolkit/Bevel.h"
+#include "toolkit/SystemColors.h"
 
 namespace tk {
 
@@ -72,6 +73,7 @@ void TCustomPanel::Paint() {
   c.FillRect(r);
   if (Caption().empty()) return;
   c.Font()->Assign(*Font());
+  c.Font()->SetColor(ReadableTextColor(Font()->Color(), Color()));
   c.Brush()->SetStyle(bsClear);
   int w = c.TextWidth(Caption()), h = c.TextHeight(Caption());
   int x = FAlignment == taLeftJustify    ? r.Left

@@ -1,6 +1,7 @@
 #include "toolkit/GroupBox.h"
 
 #include "toolkit/Accelerators.h"
+#include "toolkit/SystemColors.h"
 
 namespace tk {
 
@@ -34,6 +35,7 @@ void TGroupBox::Paint() {
   c.Rectangle(r.Left, top, r.Right - 1, r.Bottom - 1);
   if (title.empty()) return;
   if (!Enabled()) c.Font()->SetColor(clGrayText);
+  c.Font()->SetColor(ReadableTextColor(c.Font()->Color(), Color()));
   // The title sits on the frame's top edge and hides it where it stands.
   c.Brush()->SetColor(Color());
   c.Brush()->SetStyle(bsSolid);

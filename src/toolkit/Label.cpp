@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "toolkit/Accelerators.h"
+#include "toolkit/SystemColors.h"
+#include "toolkit/WinControl.h"
 
 namespace tk {
 
@@ -110,6 +112,9 @@ void TLabel::Paint() {
   }
   std::vector<std::string> lines = TextLines(c, r.Width());
   if (!Enabled()) c.Font()->SetColor(clGrayText);
+  // A transparent label's text lies on its parent's face.
+  const TColor ground = FTransparent && Parent() ? Parent()->Color() : Color();
+  c.Font()->SetColor(ReadableTextColor(c.Font()->Color(), ground));
   c.Brush()->SetStyle(bsClear);
   int lineHeight = c.TextHeight("");
   int height = static_cast<int>(lines.size()) * lineHeight;

@@ -47,6 +47,9 @@ constexpr unsigned CM_DEACTIVATE = CM_BASE + 1;
 constexpr unsigned CM_DIALOGKEY = CM_BASE + 5;
 constexpr unsigned CM_MOUSEENTER = CM_BASE + 19;
 constexpr unsigned CM_MOUSELEAVE = CM_BASE + 20;
+// The system colours stand for other values now (the desktop's scheme changed): a form passes
+// it to all its controls, and each shows itself again in the new colours.
+constexpr unsigned CM_SYSCOLORCHANGE = CM_BASE + 25;
 
 // WM_ACTIVATE's WParam (low word).
 constexpr WPARAM WA_INACTIVE = 0;

@@ -4,6 +4,7 @@
 
 #include "toolkit/Bevel.h"
 #include "toolkit/ChildCanvasBinding.h"
+#include "toolkit/SystemColors.h"
 
 namespace tk {
 
@@ -95,6 +96,7 @@ void TStatusBar::PaintPanel(const TRect& r, const std::string& text, TStatusPane
   TCanvas part;
   TChildCanvasBinding binding(part, c, {r.Left, r.Top}, Rect(r.Left + 1, r.Top + 1, r.Right - 1, r.Bottom - 1));
   part.Font()->Assign(*Font());
+  part.Font()->SetColor(ReadableTextColor(Font()->Color(), Color()));
   part.Brush()->SetStyle(bsClear);
   part.TextOut(kTextIndent, (r.Height() - part.TextHeight(text)) / 2, text);
 }

@@ -2,33 +2,15 @@
 
 #include <algorithm>
 
+#include "toolkit/SystemColors.h"
+
 namespace tk {
 
-namespace {
-// The fixed look of the system colours the program uses; the desktop theme does not leak in.
-TColor SystemColor(std::uint32_t index) {
-  switch (index) {
-    case clScrollBar & 0xFF:
-      return RGB(200, 200, 200);
-    case clWindow & 0xFF:
-      return clWhite;
-    case clBtnFace & 0xFF:
-      return RGB(240, 240, 240);
-    case clBtnShadow & 0xFF:
-      return RGB(160, 160, 160);
-    case clGrayText & 0xFF:
-      return RGB(109, 109, 109);
-    case clBtnHighlight & 0xFF:
-      return clWhite;
-    case clInfoBk & 0xFF:
-      return RGB(255, 255, 225);
-    default:
-      return clBlack;  // clBackground, clWindowText, clBtnText and the ones we never use
-  }
+TColor ColorToRGB(TColor c) {
+  if (!IsSystemColor(c)) return c;
+  const std::size_t index = c & 0xFF;
+  return index < kSystemColorCount ? SystemColors()[index] : clBlack;
 }
-}  // namespace
-
-TColor ColorToRGB(TColor c) { return (c & 0x80000000u) ? SystemColor(c & 0xFF) : c; }
 
 // An empty intersection is the zero rectangle, so callers can test it with IsEmpty alone.
 TRect IntersectRect(const TRect& a, const TRect& b) {

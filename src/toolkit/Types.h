@@ -44,7 +44,7 @@ constexpr TColor RGB(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
 constexpr std::uint8_t GetRValue(TColor c) { return std::uint8_t(c & 0xFF); }
 constexpr std::uint8_t GetGValue(TColor c) { return std::uint8_t((c >> 8) & 0xFF); }
 constexpr std::uint8_t GetBValue(TColor c) { return std::uint8_t((c >> 16) & 0xFF); }
-// Resolves system colours to the fixed values this program's look is designed around.
+// Resolves system colours through the table in SystemColors.h (the desktop's palette).
 TColor ColorToRGB(TColor c);
 
 struct TPoint {

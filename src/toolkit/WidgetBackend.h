@@ -27,6 +27,7 @@ class TWidgetBackend {
   virtual void SetEnabled(bool enabled) = 0;
   virtual void SetText(const std::string& text) = 0;
   virtual void SetFont(const TFont& font) = 0;
+  // Also when the system colours changed: the window takes the colours it shows again.
   virtual void SetColor(TColor color) = 0;
   virtual void Invalidate(const TRect& clientRect) = 0;
   virtual void Repaint() = 0;

@@ -346,6 +346,17 @@ void TWinControl::ColorChanged() {
   Invalidate();
 }
 
+void TWinControl::WndProc(TMessage& message) {
+  if (message.Msg != CM_SYSCOLORCHANGE) {
+    TControl::WndProc(message);
+    return;
+  }
+  // The window's palette holds resolved colours: it takes them again.
+  if (FBackend) FBackend->SetColor(Color());
+  for (int i = 0; i < ControlCount(); ++i) Controls(i)->Perform(CM_SYSCOLORCHANGE, 0, 0);
+  Invalidate();
+}
+
 void TWinControl::PaintWindow(TCanvas&) {}
 
 void TWinControl::PrepareWindowPaint() {

@@ -34,6 +34,13 @@ class TQtCheckBoxBackend : public TQtButtonControlBackend<QCheckBox>, public TCh
     FSettingState = false;
   }
 
+ protected:
+  // Qt draws the box's caption straight on its parent's face.
+  TColor FaceColor() const override {
+    const TWinControl* parent = FCheckBox->Parent();
+    return parent ? parent->Color() : FCheckBox->Color();
+  }
+
  private:
   TCheckBox* FCheckBox;
   bool FSettingState = false;

@@ -178,6 +178,12 @@ class TQtFormBackend : public TQtWidgetBackend, public TFormBackend {
   int ClientHeight() const override { return FWindow->Client()->height(); }
   int MenuBarHeight() const override { return FWindow->MenuBarHeight(); }
 
+ protected:
+  // The window keeps the desktop's palette: of what it holds, only its menu bar draws with the
+  // window's palette, and the menu bar's texts are the desktop's (every control's window sets
+  // its own).
+  void FillPalette(QPalette&) const override {}
+
  private:
   void FirstPaintDone() { FFirstPaintWait.stop(); }
 

@@ -1,9 +1,10 @@
 // The Qt side of TApplication (the platform-neutral members are in toolkit/Application.cpp).
 // Implemented: the Qt application behind the toolkit's application object, the event loop that
 // ends with the main form, the idle signal (each time the loop is about to wait), feeding pointer
-// moves to the pointer router, the window icon, Qt's own command-line options, one clear line
-// and status 1 when no display can be opened or Qt's window system cannot start (with Qt's
-// reason); X (XWayland too) wherever it is reachable.
+// moves to the pointer router, the system colours from the desktop's palette (and again on each
+// change of it), the window icon, Qt's own command-line options, one clear line and status 1
+// when no display can be opened or Qt's window system cannot start (with Qt's reason); X
+// (XWayland too) wherever it is reachable.
 // Missing: hints, the application-wide keyboard handling (Qt does it per window).
 #include "toolkit/Application.h"
 
@@ -23,6 +24,7 @@
 #include "toolkit/PointerRouter.h"
 #include "toolkit/SafeCall.h"
 #include "toolkit/qt/AccessibleFactory.h"
+#include "toolkit/qt/DesktopColors.h"
 #include "toolkit/qt/PlatformChoice.h"
 #include "toolkit/qt/QtPointerHost.h"
 #include "toolkit/qt/StartFailure.h"
@@ -103,7 +105,7 @@ std::unique_ptr<QApplication> StartQt(int& argc, char** argv) {
 }  // namespace
 
 struct TApplicationLoop {
-  explicit TApplicationLoop(TApplication* application) : Watcher(application) {}
+  explicit TApplicationLoop(TApplication* application) : Watcher(application), Palette(application) {}
   // Qt keeps pointers to these for the application's lifetime: the command line when none is
   // given.
   int Argc = 1;
@@ -111,6 +113,7 @@ struct TApplicationLoop {
   char* Argv[2] = {Name, nullptr};
   std::unique_ptr<QApplication> OwnQt;
   TPointerWatcher Watcher;
+  TPaletteWatcher Palette;
   TQtPointerHost PointerHost;
   QMetaObject::Connection Idle;
 };
@@ -125,7 +128,9 @@ TApplication::TApplication(int* argc, char** argv)
       FPointer(std::make_unique<TPointerRouter>(FLoop->PointerHost)) {
   if (!QApplication::instance()) FLoop->OwnQt = argc ? StartQt(*argc, argv) : StartQt(FLoop->Argc, FLoop->Argv);
   QApplication::setQuitOnLastWindowClosed(false);
+  LoadDesktopColors();
   qApp->installEventFilter(&FLoop->Watcher);
+  qApp->installEventFilter(&FLoop->Palette);
   FLoop->Idle = QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, [this] {
     DoIdle();
     FlushX11Requests();

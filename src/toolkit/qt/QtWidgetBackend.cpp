@@ -5,6 +5,7 @@
 #include "toolkit/qt/QtWidgetBackend.h"
 
 #include "toolkit/SafeCall.h"
+#include "toolkit/SystemColors.h"
 #include "toolkit/WinControl.h"
 #include "toolkit/qt/Conversions.h"
 #include "toolkit/qt/FontSubstitution.h"
@@ -89,16 +90,33 @@ void TQtWidgetBackend::SetEnabled(bool enabled) { FWidget->setEnabled(enabled); 
 void TQtWidgetBackend::SetText(const std::string&) {}
 
 void TQtWidgetBackend::SetFont(const TFont& font) {
-  QFont f = MakeQFont(font);
-  FWidget->setFont(f);
-  QPalette p = FWidget->palette();
-  p.setColor(QPalette::WindowText, ToQColor(font.Color()));
-  p.setColor(QPalette::ButtonText, ToQColor(font.Color()));
-  p.setColor(QPalette::Text, ToQColor(font.Color()));
-  FWidget->setPalette(p);
+  FWidget->setFont(MakeQFont(font));
+  ApplyColors();
 }
 
-void TQtWidgetBackend::SetColor(TColor) { ClientWidget()->update(); }
+void TQtWidgetBackend::SetColor(TColor) {
+  ApplyColors();
+  ClientWidget()->update();
+}
+
+TColor TQtWidgetBackend::FaceColor() const { return Control()->Color(); }
+
+// A system colour in the font stands for the desktop's role it maps to (SystemColors.h), a fixed
+// one stays, each as far as it reads on its ground.
+void TQtWidgetBackend::FillPalette(QPalette& palette) const {
+  const TColor text = Control()->Font()->Color();
+  palette.setColor(QPalette::WindowText, ToQColor(ReadableTextColor(text, FaceColor())));
+  palette.setColor(QPalette::ButtonText, ToQColor(ReadableTextColor(text, clBtnFace)));
+  palette.setColor(QPalette::Text, ToQColor(ReadableTextColor(text, BaseColor())));
+}
+
+// The roles set hold resolved colours, which a change of the desktop's palette leaves as they
+// are: CM_SYSCOLORCHANGE brings the window here again.
+void TQtWidgetBackend::ApplyColors() {
+  QPalette palette;
+  FillPalette(palette);
+  FWidget->setPalette(palette);
+}
 
 void TQtWidgetBackend::Invalidate(const TRect& r) { ClientWidget()->update(r.Left, r.Top, r.Width(), r.Height()); }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <QPalette>
 #include <QPointer>
 #include <QWidget>
 #include <functional>
@@ -35,6 +36,15 @@ class TQtWidgetBackend : public TWidgetBackend {
   bool Focused() const override;
 
  protected:
+  // The grounds the widget's text roles are drawn on, so that each text reads on its own: the
+  // window text's (the control's colour), the text's (a text box's ground).
+  virtual TColor FaceColor() const;
+  virtual TColor BaseColor() const { return clWindow; }
+  // Sets the roles the control's font and colour decide, in a palette that has none set: the
+  // others come from the parent and the desktop.
+  virtual void FillPalette(QPalette& palette) const;
+  // Gives the widget the palette FillPalette makes; again whenever the colours changed.
+  void ApplyColors();
   // Runs toolkit code for the widget's input through SafeCall. The code may free the control;
   // the widget, still in the middle of its own event, then goes from the event loop.
   void CallControl(const std::function<void()>& action);

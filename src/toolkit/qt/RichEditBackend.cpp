@@ -1,13 +1,15 @@
 // Implemented: a QTextEdit showing the rich edit's document: paragraphs, and per run the font
-// family (through the substitution table), size, colour and weight; read-only state, scroll
-// bars, background colour. Tab moves the focus instead of being typed.
+// family (through the substitution table), size, colour (kept readable on the view's ground) and
+// weight; read-only state, scroll bars, background colour. Tab moves the focus instead of being typed.
 // Missing: the user's edits do not go back into the document (PlainText reads them).
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
 
 #include "toolkit/RichEdit.h"
+#include "toolkit/SystemColors.h"
 #include "toolkit/qt/FontSubstitution.h"
 #include "toolkit/qt/TextBox.h"
 
@@ -43,6 +45,14 @@ class TQtRichEditBackend : public TQtTextBoxBackend<QTextEdit, TRichEditBackend>
     // Runs without a font or colour of their own follow the view's.
     ShowDocument(FEdit->Document());
   }
+  // The runs' colours are resolved into the shown document: it is made again, where the reader
+  // had scrolled it.
+  void SetColor(TColor color) override {
+    TQtTextBoxBackend::SetColor(color);
+    const int scrolled = Edit()->verticalScrollBar()->value();
+    ShowDocument(FEdit->Document());
+    Edit()->verticalScrollBar()->setValue(scrolled);
+  }
 
  private:
   QTextCharFormat CharFormat(const TRichFormat& format) const {
@@ -52,7 +62,8 @@ class TQtRichEditBackend : public TQtTextBoxBackend<QTextEdit, TRichEditBackend>
     font.setBold(format.Bold);
     QTextCharFormat result;
     result.setFont(font, QTextCharFormat::FontPropertiesAll);
-    result.setForeground(ToQColor(format.Color == clWindowText ? viewFont.Color() : format.Color));
+    const TColor colour = format.Color == clWindowText ? viewFont.Color() : format.Color;
+    result.setForeground(ToQColor(ReadableTextColor(colour, FEdit->Color())));
     return result;
   }
 

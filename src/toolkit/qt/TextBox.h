@@ -17,7 +17,7 @@ class TQtTextBoxBackend : public TQtWidgetBackend, public Interface {
  public:
   explicit TQtTextBoxBackend(TCustomMemo* control) : TQtWidgetBackend(control, new Box) {
     Edit()->setTabChangesFocus(true);
-    SetColor(control->Color());
+    ApplyColors();
     SetReadOnly(control->ReadOnly());
     SetScrollBars(control->ScrollBars());
   }
@@ -28,14 +28,15 @@ class TQtTextBoxBackend : public TQtWidgetBackend, public Interface {
     Edit()->setVerticalScrollBarPolicy(vertical ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
     Edit()->setHorizontalScrollBarPolicy(horizontal ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
   }
-  void SetColor(TColor color) override {
-    QPalette p = Edit()->palette();
-    p.setColor(QPalette::Base, ToQColor(color));
-    Edit()->setPalette(p);
-  }
 
  protected:
   Box* Edit() const { return static_cast<Box*>(Widget()); }
+  // The text is drawn on the box's own colour.
+  TColor BaseColor() const override { return Control()->Color(); }
+  void FillPalette(QPalette& palette) const override {
+    TQtWidgetBackend::FillPalette(palette);
+    palette.setColor(QPalette::Base, ToQColor(Control()->Color()));
+  }
 };
 
 }  // namespace tk
