@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Where the desktop chooses no colour scheme, the program keeps its classic look: each window
 # the user reads looks pixel for pixel the same under qt6ct without a palette of its own as with
-# no platform theme at all, or, given a reference build, as that build shows it.
+# no platform theme at all, or, given a reference build, as that build shows it. qt6ct gives the
+# menus, which take the desktop's font, a font of its own, so only the comparison with a
+# reference build includes the Help menu.
 #   light-unchanged.sh <program> [<reference program>]
 set -euo pipefail
 source "$(dirname "$0")/palette-lib.sh"
@@ -16,6 +18,7 @@ if [ -z "${2:-}" ]; then
   choose_colour_scheme ""
   sed -i 's/^custom_palette=true$/custom_palette=false/' "$XDG_CONFIG_HOME/qt6ct/qt6ct.conf"
   compared_with="with no platform theme"
+  rm "$WORK/reference/help-menu.png"
 else
   compared_with="by $2"
 fi

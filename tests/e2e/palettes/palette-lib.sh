@@ -103,8 +103,9 @@ protocol_texts() {
 }
 # The Help menu's two entries, the first one selected as the keyboard opened the menu.
 help_menu_texts() {
-  client_region how-to-use-entry 20 3 $((INNER_W - 30)) 21
-  client_region technical-support-entry 20 29 $((INNER_W - 30)) 21
+  local entry_h=$(((INNER_H - 2) / 2))
+  client_region how-to-use-entry 20 3 $((INNER_W - 30)) $((entry_h - 4))
+  client_region technical-support-entry 20 $((entry_h + 3)) $((INNER_W - 30)) $((entry_h - 4))
 }
 tech_support_texts() {
   client_region support-text 4 4 $((INNER_W - 24)) $((INNER_H - 40))
