@@ -123,6 +123,11 @@ walk_windows() {
   wait_for_help_window
   wait_for_steady_picture "$HELP_WINDOW"
   "$callback" help $(help_window_texts)
+  # Further down, the words in the circles' colours.
+  xdotool mousemove $((INNER_X + INNER_W / 2)) $((INNER_Y + INNER_H / 2)) click 5 click 5
+  xdotool mousemove 1279 1023
+  wait_for_steady_picture "$HELP_WINDOW"
+  "$callback" help-further-down $(help_window_texts)
 
   wait_until 5 help_focused || xdotool windowactivate --sync "$HELP_WINDOW"
   wait_until 5 help_focused || fail "the Help window did not get the keyboard focus: $(focus_report)"
