@@ -16,8 +16,8 @@ void TBoardHighlight::WndProc(TMessage& message) {
       MouseLeave(message);
       return;
     case CM_SYSCOLORCHANGE:
+      // The parent's window repaints the circle.
       FLooksStale = true;
-      TGraphicControl::WndProc(message);
       return;
     default:
       TGraphicControl::WndProc(message);

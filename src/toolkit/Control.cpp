@@ -261,9 +261,6 @@ void TControl::WndProc(TMessage& message) {
       // leaves it) learns so that the pointer left one of its controls.
       if (FParent) FParent->Perform(message.Msg, 0, reinterpret_cast<LPARAM>(this));
       break;
-    case CM_SYSCOLORCHANGE:
-      Invalidate();
-      break;
     default:
       break;
   }

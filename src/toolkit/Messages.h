@@ -48,7 +48,8 @@ constexpr unsigned CM_DIALOGKEY = CM_BASE + 5;
 constexpr unsigned CM_MOUSEENTER = CM_BASE + 19;
 constexpr unsigned CM_MOUSELEAVE = CM_BASE + 20;
 // The system colours stand for other values now (the desktop's scheme changed): a form passes
-// it to all its controls, and each shows itself again in the new colours.
+// it to all its controls. Each window takes its colours again and repaints, with the windowless
+// controls on it; a control that keeps pictures made with system colours makes them again.
 constexpr unsigned CM_SYSCOLORCHANGE = CM_BASE + 25;
 
 // WM_ACTIVATE's WParam (low word).

@@ -30,8 +30,9 @@ constexpr double kReadableContrast = 4.5;
 
 // The colour to draw a text of colour text on background: the text's own colour, resolved,
 // unless the system colours are the desktop's (not the classic values), one of the two is fixed
-// and the other a system colour, and the pair reads worse than kReadableContrast. Then the desktop's window text or window colour, whichever reads on the
-// background; when neither does, black or white (one of them always does).
+// and the other a system colour, and the pair reads worse than kReadableContrast. Then the
+// desktop's window text or window colour, whichever reads on the background; when neither does,
+// black or white (one of them always does).
 TColor ReadableTextColor(TColor text, TColor background);
 
 }  // namespace tk

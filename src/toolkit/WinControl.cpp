@@ -125,6 +125,8 @@ HWND TWinControl::Handle() {
 void TWinControl::HandleNeeded() {
   if (FBackend) return;
   if (Parent()) Parent()->HandleNeeded();
+  // The parent's new window makes its shown children's windows: this one may exist now.
+  if (FBackend) return;
   FBackend = CreateBackend();
   FHandle = RegisterHandle([ref = Ref()](TMessage& message) {
     if (TControl* control = ref.Get()) control->WndProc(message);
@@ -351,10 +353,10 @@ void TWinControl::WndProc(TMessage& message) {
     TControl::WndProc(message);
     return;
   }
-  // The window's palette holds resolved colours: it takes them again.
+  // The window holds resolved colours: it takes them again and repaints, with the windowless
+  // children it paints.
   if (FBackend) FBackend->SetColor(Color());
   for (int i = 0; i < ControlCount(); ++i) Controls(i)->Perform(CM_SYSCOLORCHANGE, 0, 0);
-  Invalidate();
 }
 
 void TWinControl::PaintWindow(TCanvas&) {}

@@ -63,7 +63,8 @@ class TWinControl : public TControl {
   void Repaint() override;
   // Lays out aligned and anchored children again.
   void Realign();
-  // CM_SYSCOLORCHANGE reaches the window and every child; the rest goes to TControl.
+  // CM_SYSCOLORCHANGE reaches the window and every child, windowless ones too; the rest goes to
+  // TControl.
   void WndProc(TMessage& message) override;
 
   // Toolkit use: the backend paints through this. Paints the control itself, then its

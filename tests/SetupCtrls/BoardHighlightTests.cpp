@@ -201,6 +201,19 @@ TEST_F(CircleOnGrey, KeepsTheLooksOfItsFirstPaint) {
   EXPECT_EQ(PixelAt(*Shot, CircleLeft + 70, CircleTop + 32), (TRgb{255, 255, 255}));
 }
 
+// The looks may hold the board's face (a system colour) where the photograph leaves it: a
+// change of the system colours makes them again, from what lies beneath then.
+TEST_F(CircleOnGrey, MakesItsLooksAgainAfterAChangeOfTheSystemColours) {
+  ASSERT_EQ(Look(32, 32), (TRgb{138, 138, 118}));
+  Stage->SetColor(clWhite);
+  ASSERT_EQ(Look(32, 32), (TRgb{138, 138, 118}));
+  Stage->Perform(CM_SYSCOLORCHANGE, 0, 0);
+  EXPECT_EQ(Look(32, 32), (TRgb{255, 255, 235}));
+  EXPECT_EQ(PixelAt(*Shot, CircleLeft + 60, CircleTop + 32), (TRgb{255, 255, 128})) << "half yellow over white";
+  Circle->Light();
+  EXPECT_EQ(Look(60, 32), (TRgb{255, 255, 64})) << "the hot look, made again too";
+}
+
 TEST_F(CircleOnGrey, RendersAgainAtEveryPaintInADesigner) {
   Circle->SetDesigning(true);
   ASSERT_EQ(Look(32, 32), (TRgb{138, 138, 118}));

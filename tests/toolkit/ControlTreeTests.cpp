@@ -111,6 +111,27 @@ TEST(ControlTree, AHiddenWindowedChildMakesItsWindowWhenShown) {
   EXPECT_TRUE(asked->HandleAllocated());
 }
 
+// Asking a control for its window makes its parents' first, and a parent's new window makes
+// its shown children's: the control then has its window and must not make a second one (whose
+// making found the first one's children freed with it).
+TEST(ControlTree, AskingAControlForItsWindowBeforeItsFormsMakesEachWindowOnce) {
+  for (int asked = 0; asked < 2; ++asked) {
+    TForm form(nullptr);
+    auto* panel = new TCustomControl(&form);
+    panel->SetParent(&form);
+    auto* child = new TCustomControl(&form);
+    child->SetParent(panel);
+    TWinControl* first = asked == 0 ? static_cast<TWinControl*>(panel) : child;
+    first->HandleNeeded();
+    const TWidgetBackend* panelWindow = panel->Backend();
+    const TWidgetBackend* childWindow = child->Backend();
+    ASSERT_NE(childWindow, nullptr) << asked;
+    form.Show();
+    EXPECT_EQ(panel->Backend(), panelWindow) << asked;
+    EXPECT_EQ(child->Backend(), childWindow) << asked;
+  }
+}
+
 TEST(ControlTree, BringToFrontMovesAWindowlessControlToTheEndOfItsGroup) {
   TForm form(nullptr);
   std::vector<TLoggedShape*> shapes;

@@ -27,14 +27,10 @@ struct TRoleOf {
 // its base; disabled text is the disabled group's window text; the 3-D edges are the dark and
 // light shades Qt's styles draw frames with.
 constexpr TRoleOf kRoles[] = {
-    {clScrollBar, QPalette::Active, QPalette::Button},
-    {clWindow, QPalette::Active, QPalette::Base},
-    {clWindowText, QPalette::Active, QPalette::WindowText},
-    {clBtnFace, QPalette::Active, QPalette::Window},
-    {clBtnShadow, QPalette::Active, QPalette::Dark},
-    {clGrayText, QPalette::Disabled, QPalette::WindowText},
-    {clBtnText, QPalette::Active, QPalette::ButtonText},
-    {clBtnHighlight, QPalette::Active, QPalette::Light},
+    {clScrollBar, QPalette::Active, QPalette::Button},      {clWindow, QPalette::Active, QPalette::Base},
+    {clWindowText, QPalette::Active, QPalette::WindowText}, {clBtnFace, QPalette::Active, QPalette::Window},
+    {clBtnShadow, QPalette::Active, QPalette::Dark},        {clGrayText, QPalette::Disabled, QPalette::WindowText},
+    {clBtnText, QPalette::Active, QPalette::ButtonText},    {clBtnHighlight, QPalette::Active, QPalette::Light},
     {clInfoBk, QPalette::Active, QPalette::ToolTipBase},
 };
 
