@@ -5,6 +5,7 @@
 
 #include "SetupCtrls/PopupForm.h"
 #include "toolkit/Canvas.h"
+#include "toolkit/SystemColors.h"
 
 using namespace tk;
 
@@ -153,6 +154,12 @@ TDipSwitch::TBankGeometry TDipSwitch::Geometry(int width, int height) const {
 void TDipSwitch::PictureChanged() {
   FPictureCurrent = false;
   Invalidate();
+}
+
+// The turned picture holds the colours resolved; all but the switch colour are fixed.
+void TDipSwitch::WndProc(TMessage& message) {
+  if (message.Msg == CM_SYSCOLORCHANGE && IsSystemColor(FSwitchColor)) FPictureCurrent = false;
+  TGraphicControl::WndProc(message);
 }
 
 void TDipSwitch::Paint() {

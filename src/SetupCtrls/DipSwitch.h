@@ -41,6 +41,8 @@ class TDipSwitch : public tk::TGraphicControl {
 
  protected:
   void Paint() override;
+  // A switch colour that is a system colour is drawn again after a change of the system colours.
+  void WndProc(tk::TMessage& message) override;
   // A picture named by the bank's title and its positions, with the positions as its value.
   std::unique_ptr<tk::TAccessibleObject> CreateAccessibleObject() const override;
 

@@ -3,6 +3,7 @@
 
 #include "PaintedTestSupport.h"
 #include "SetupCtrls/DipSwitch.h"
+#include "toolkit/SystemColors.h"
 
 using namespace tk;
 
@@ -206,6 +207,25 @@ TEST(DipSwitch, ARepaintAfterAChangeShowsTheNewProperties) {
       for (int x = 0; x < 70; ++x) mismatches += PixelAt(*repainted, x, y) != PixelAt(*fresh, x, y);
     EXPECT_EQ(mismatches, 0) << change.What;
   }
+}
+
+// Upright, 53 x 43, switch 1 on: its knob covers x 3 to 12 over rows 13 to 23.
+TEST(DipSwitch, KnobsInASystemColourFollowAChangeOfTheSystemColours) {
+  auto stage = MakeStage(70, 60, Backdrop);
+  auto* bank = new TDipSwitch(nullptr);
+  bank->SetParent(stage.get());
+  bank->SetBounds(0, 0, 53, 43);
+  bank->SetNumSwitches(4);
+  bank->SetValue(0b1000);
+  bank->SetSwitchColor(clBtnFace);
+  ASSERT_EQ(PixelAt(*Grab(stage.get()), 8, 18), (TRgb{240, 240, 240}));
+  TSystemColorTable scheme = ClassicSystemColors();
+  scheme[clBtnFace & 0xFF] = RGB(10, 20, 30);
+  SetSystemColors(scheme);
+  stage->Perform(CM_SYSCOLORCHANGE, 0, 0);
+  const TRgb knob = PixelAt(*Grab(stage.get()), 8, 18);
+  SetSystemColors(ClassicSystemColors());
+  EXPECT_EQ(knob, (TRgb{10, 20, 30}));
 }
 
 // The main window's bank: 43 x 53, turned right, four switches all on. Upright it is 53 x 43 with
