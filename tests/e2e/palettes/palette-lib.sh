@@ -77,8 +77,8 @@ help_window_texts() {
   client_region help-text 4 28 $((INNER_W - 24)) $((start_y - 16 - 32))
   client_region start-button $((start_x + 5)) $((start_y + 4)) 162 16
 }
-# Termination: the group's caption, four check boxes (marks and labels, the first one focused),
-# the TERM label, the explanation and the buttons.
+# Every popup's Previous, Next and Done (a row above the status bar, which shows no text) and
+# its explanation above them.
 popup_button_texts() {
   local top=$((INNER_H - 44))
   client_region previous-button 10 $((top + 4)) 50 17
@@ -86,11 +86,13 @@ popup_button_texts() {
   client_region done-button $((INNER_W - 60)) $((top + 4)) 50 17
   client_region popup-text 8 $((top - 62)) $((INNER_W - 32)) 54
 }
+# Termination: the group's caption, four check boxes (marks and labels, the first one focused),
+# the TERM label.
 termination_texts() {
   local port top
   client_region group-caption 8 0 100 12
   for port in A B C D; do
-    top=$((16 + 16 * ($(printf '%d' "'$port") - 65)))
+    top=$((16 + 16 * ($(printf '%d' "'$port") - 65))) # 16, 32, 48, 64
     client_region "port-$port-mark" 42 $((top + 3)) 10 10
     client_region "port-$port-label" 58 $((top + 3)) 52 12
   done
