@@ -283,6 +283,37 @@ TEST_F(DesktopPalette, ARichTextOnAFixedGroundKeepsItsRunsReadableAndItsPlaceAcr
   EXPECT_EQ(ToTColor(view->palette().color(QPalette::Text)), RGB(61, 61, 61)) << "typed text on the grey";
 }
 
+// A platform theme may follow a change of its scheme by handing every widget the new palette
+// right after the application's, the viewport of a text view too (qt6ct does): the view's fixed
+// ground and the memo's base still come out as the controls say.
+TEST_F(DesktopPalette, ControlsKeepTheirColoursWhenTheThemeHandsEveryWidgetThePalette) {
+  TForm form(nullptr);
+  form.SetBounds(0, 0, 300, 200);
+  auto* edit = new TRichEdit(&form);
+  edit->SetParent(&form);
+  edit->SetBounds(0, 0, 300, 100);
+  edit->SetColor(RGB(221, 221, 221));
+  edit->SetRichText("{\\rtf1 HIH}");
+  auto* memo = new TMemo(&form);
+  memo->SetParent(&form);
+  memo->SetBounds(0, 100, 300, 100);
+  form.Show();
+  tk::testing::ProcessPendingEvents();
+
+  const QPalette dark = DarkPalette();
+  QApplication::setPalette(dark);
+  QWidget* window = QtBackendOf(&form)->Widget();
+  window->setPalette(dark);
+  for (QWidget* widget : window->findChildren<QWidget*>()) widget->setPalette(dark);
+  tk::testing::ProcessPendingEvents();
+
+  TBitmap shot;
+  tk::testing::GrabControl(edit, shot);
+  EXPECT_EQ(PixelAt(shot, 200, 80), (TRgb{221, 221, 221})) << "the rich text's own ground";
+  tk::testing::GrabControl(memo, shot);
+  EXPECT_EQ(PixelAt(shot, 200, 80), (TRgb{61, 61, 61})) << "the memo's base, the scheme's";
+}
+
 // Window text on a fixed white ground, as each control that paints a text draws it.
 TEST_F(DesktopPalette, EveryPaintedTextOnAFixedWhiteGroundTakesTheSchemeColourThatReads) {
   SetDark();

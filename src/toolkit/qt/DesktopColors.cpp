@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QStyle>
+#include <QTimer>
 
 #include "toolkit/Application.h"
 #include "toolkit/SafeCall.h"
@@ -53,7 +54,9 @@ void LoadDesktopColors() {
 bool TPaletteWatcher::eventFilter(QObject* watched, QEvent* event) {
   if (watched == qApp && event->type() == QEvent::ApplicationPaletteChange) {
     LoadDesktopColors();
-    SafeCall([this] { FApplication->SystemColorsChanged(); });
+    // Queued: a platform theme may hand each widget the new palette right after the
+    // application's (qt6ct does), which would replace the colours the controls set.
+    QTimer::singleShot(0, this, [this] { SafeCall([this] { FApplication->SystemColorsChanged(); }); });
   }
   return QObject::eventFilter(watched, event);
 }

@@ -4,6 +4,8 @@
 // Missing: cursors and tooltips (hints are stored by the control but not shown).
 #include "toolkit/qt/QtWidgetBackend.h"
 
+#include <QAbstractScrollArea>
+
 #include "toolkit/SafeCall.h"
 #include "toolkit/SystemColors.h"
 #include "toolkit/WinControl.h"
@@ -116,6 +118,12 @@ void TQtWidgetBackend::ApplyColors() {
   QPalette palette;
   FillPalette(palette);
   FWidget->setPalette(palette);
+  // A platform theme may hand every widget the desktop's palette, a scroll area's viewport too
+  // (qt6ct does on a change of its scheme); the viewport, which paints a text view's ground,
+  // takes the view's again.
+  if (auto* area = qobject_cast<QAbstractScrollArea*>(FWidget);
+      area && area->viewport()->testAttribute(Qt::WA_SetPalette))
+    area->viewport()->setPalette(QPalette());
 }
 
 void TQtWidgetBackend::Invalidate(const TRect& r) { ClientWidget()->update(r.Left, r.Top, r.Width(), r.Height()); }
