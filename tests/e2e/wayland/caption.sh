@@ -47,7 +47,10 @@ note "at $WIDE: caption ${wide_left}..${wide_right} ($wide_columns inked columns
 
 [ "$wide_w" -eq "$WIDE" ] || fail "the wide window is $wide_w wide, not $WIDE: the reference is not what was asked for"
 [ "$narrow_w" -ge "$NARROW" ] || fail "the narrow window is $narrow_w wide, less than the $NARROW asked for"
+# The same to a pixel or two: an active window's caption is darker than an inactive one's, and
+# its smoothed edges may ink a column more. A cut caption lacks a letter or more.
 d=$(((narrow_right - narrow_left) - (wide_right - wide_left)))
-[ "${d#-}" -le 1 ] && [ "$narrow_columns" -eq "$wide_columns" ] ||
+c=$((narrow_columns - wide_columns))
+[ "${d#-}" -le 2 ] && [ "${c#-}" -le 2 ] ||
   fail "\"$CAPTION\" is cut on a window asked for $NARROW wide: it spans $((narrow_right - narrow_left + 1)) pixels ($narrow_columns inked columns) there, $((wide_right - wide_left + 1)) ($wide_columns) on one $WIDE wide"
 echo "PASS: \"$CAPTION\" shows whole in the title bar Qt draws, the narrow window ${narrow_w} wide for it"
