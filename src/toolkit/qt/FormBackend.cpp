@@ -188,13 +188,18 @@ class TQtFormBackend : public TQtWidgetBackend, public TFormBackend {
   void FirstPaintDone() { FFirstPaintWait.stop(); }
 
   // A title bar that Qt draws itself cuts a caption too wide for it: the window widens to show
-  // it whole, and is kept at least that wide.
+  // it whole, and is kept at least that wide. Widened, the window reports its frame, which the
+  // form's bounds take in; then the form is widened, so that its bounds and the place it asked
+  // for follow.
   void KeepCaptionWhole() {
     if (!FWindow->windowHandle()) return;
     FCaptionWidth = TitleBarLeastWidth(*FWindow->windowHandle());
     if (FCaptionWidth <= FWindow->minimumWidth()) return;
     FWindow->setMinimumWidth(FCaptionWidth);
-    if (FWindow->width() < FCaptionWidth) FWindow->resize(FCaptionWidth, FWindow->height());
+    const QMargins frame = FWindow->windowHandle()->frameMargins();
+    const int outer = FCaptionWidth + frame.left() + frame.right();
+    if (FForm->Width() < outer)
+      SafeCall([&] { FForm->SetBounds(FForm->Left(), FForm->Top(), outer, FForm->Height()); });
   }
 
   void ApplyFlags(Qt::WindowFlags flags) {

@@ -2,7 +2,8 @@
 # A popup-like window of the popups' least width grows for its caption where Qt draws the title
 # bar (mutter leaves a native Wayland client's decorations to it) and keeps the width asked for
 # where the compositor draws the title (kwin, which elides a long caption itself), as does a
-# window whose caption fits. mutter takes no screenshots here: the window reports its size.
+# window whose caption fits; the window's bounds follow. mutter takes no screenshots here: the
+# window reports its size.
 # Runs inside scripts/wayland-session.sh [--kwin]:
 #   caption-width.sh <caption-window program> widens|keeps
 set -euo pipefail
@@ -25,7 +26,12 @@ client_widths() {
   wait "$PROGRAM_PID" 2>/dev/null || true
   PROGRAM_PID=""
   CLIENT_WIDTHS=$(sed -n 's/.*client \([0-9]*\)x.*/\1/p' "$WORK/sizes" | sort -u | tr '\n' ' ')
-  note "\"$1\": client widths $CLIENT_WIDTHS"
+  note "\"$1\": client widths $CLIENT_WIDTHS; the last report: $(tail -n1 "$WORK/sizes")"
+  # The window's bounds, which the program places it by, hold its client area.
+  local outer client
+  read -r _ outer _ client <<<"$(tail -n1 "$WORK/sizes")"
+  [ "${outer%x*}" -ge "${client%x*}" ] ||
+    fail "the \"$1\" window's bounds are ${outer%x*} wide, narrower than its client area of ${client%x*}"
 }
 
 # keeps_width <caption>: the window stays as wide as asked.
