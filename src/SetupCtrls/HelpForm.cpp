@@ -80,11 +80,16 @@ void THelpForm::FitToControls() {
   StartButton->SetAnchors({tk::akBottom});
 }
 
-// Large screens get a larger window in proportion (its fonts stay as they are).
+// Large screens get a larger window in proportion (its fonts stay as they are). The screen is
+// measured in pixels at 96 dpi, as the layout is: at a larger font DPI the window grows with its
+// text and shows as much of it, within the work area.
 void THelpForm::ScaleForScreen() {
-  const double factor = std::max(1.0, std::min(tk::Screen->Height() / 450.0, tk::Screen->Width() / 800.0));
-  SetClientWidth(RoundToPixel(ClientWidth() * factor));
-  SetClientHeight(RoundToPixel(ClientHeight() * factor));
+  const double pixelsAt96 = tk::Screen->PixelsPerInch() / 96.0;
+  const double factor =
+      std::max(1.0, std::min(tk::Screen->Height() * pixelsAt96 / 450.0, tk::Screen->Width() * pixelsAt96 / 800.0));
+  const tk::TRect area = tk::Screen->Monitors(0).WorkareaRect;
+  SetClientWidth(std::min(area.Width(), RoundToPixel(ClientWidth() * factor)));
+  SetClientHeight(std::min(area.Height(), RoundToPixel(ClientHeight() * factor)));
 }
 
 void THelpForm::StartButtonClick(tk::TObject*) {

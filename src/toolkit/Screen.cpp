@@ -1,6 +1,7 @@
 #include "toolkit/Screen.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include "toolkit/Testing.h"
@@ -33,6 +34,7 @@ std::vector<TMonitor> TScreen::Monitors() const {
 
 int TScreen::Width() const { return Monitors().front().BoundsRect.Width(); }
 int TScreen::Height() const { return Monitors().front().BoundsRect.Height(); }
+int TScreen::PixelsPerInch() const { return static_cast<int>(std::lround(96 * Monitors().front().PixelRatio)); }
 
 TMonitor TScreen::MonitorFromPoint(TPoint point) const {
   const std::vector<TMonitor> monitors = Monitors();

@@ -16,6 +16,9 @@ struct TMonitor {
   TRect BoundsRect;
   TRect WorkareaRect;
   bool Primary = false;
+  // Device pixels per logical pixel. The desktop's font DPI (QT_FONT_DPI, Xft.dpi) and its scale
+  // become this ratio, as all sizes, text included, are logical pixels at 96 dpi.
+  double PixelRatio = 1.0;
 };
 
 class TScreen {
@@ -23,6 +26,8 @@ class TScreen {
   // The primary monitor's size.
   int Width() const;
   int Height() const;
+  // The primary monitor's pixels per inch for text: 96 times its pixel ratio.
+  int PixelsPerInch() const;
   int MonitorCount() const { return static_cast<int>(Monitors().size()); }
   TMonitor Monitors(int index) const { return Monitors().at(static_cast<std::size_t>(index)); }
   // The monitor that holds the point, else the one nearest to it.

@@ -11,6 +11,7 @@
 #include "SetupCtrls/SupportTexts.h"
 #include "SupporterTestSupport.h"
 #include "support/Pixels.h"
+#include "toolkit/Bitmap.h"
 #include "toolkit/Button.h"
 #include "toolkit/CustomPanel.h"
 #include "toolkit/Label.h"
@@ -121,6 +122,76 @@ INSTANTIATE_TEST_SUITE_P(Screens, HelpWindowScaling,
                                            TScaleCase{"Svga", {800, 600}, 305}, TScaleCase{"Vga", {640, 480}, 305},
                                            TScaleCase{"WideButLow", {1920, 400}, 305}),
                          [](const auto& info) { return std::string(info.param.Name); });
+
+// The rows of the text view that show text: bands of rows with a pixel unlike the view's
+// background, between its border and its scroll bar. A line cut by the bottom counts.
+int VisibleTextLines(THelpForm* help) {
+  TRichEdit* rich = help->HelpRich;
+  TBitmap shot;
+  tk::testing::ProcessPendingEvents();
+  tk::testing::GrabControl(rich, shot);
+  const TRgb background = RgbOf(rich->Color());
+  constexpr int Border = 3, ScrollBar = 20;
+  int lines = 0;
+  bool inLine = false;
+  for (int y = Border; y < rich->Height() - Border; ++y) {
+    bool text = false;
+    for (int x = Border; x < rich->Width() - ScrollBar && !text; ++x) text = PixelAt(shot, x, y) != background;
+    if (text && !inLine) ++lines;
+    inLine = text;
+  }
+  return lines;
+}
+
+struct TRatioCase {
+  const char* Name;
+  TPoint DevicePixels;
+  double Ratio;
+};
+
+class HelpWindowAtLargerFonts : public HelpWindow, public ::testing::WithParamInterface<TRatioCase> {
+ protected:
+  // A shown Help window on one monitor of the given device size and ratio.
+  THelpForm* BuildOn(TPoint devicePixels, double ratio) {
+    const TRect logical = Bounds(0, 0, static_cast<int>(std::lround(devicePixels.X / ratio)),
+                                 static_cast<int>(std::lround(devicePixels.Y / ratio)));
+    tk::testing::SetMonitors(std::vector<TMonitor>{{logical, logical, true, ratio}});
+    THelpForm* help = Build();
+    help->Show();
+    return help;
+  }
+};
+
+// Text is laid out in logical pixels, which a larger font DPI makes larger on the screen: the
+// window grows with it and shows as many lines of the text as at 96 dpi on the same screen.
+TEST_P(HelpWindowAtLargerFonts, ShowsAsManyLinesAsAt96Dpi) {
+  THelpForm* plain = BuildOn(GetParam().DevicePixels, 1.0);
+  const int plainLines = VisibleTextLines(plain);
+  const int plainWidth = plain->ClientWidth(), plainHeight = plain->ClientHeight();
+  delete plain;
+  ASSERT_GE(plainLines, 5) << "too few lines at 96 dpi to compare";
+
+  THelpForm* help = BuildOn(GetParam().DevicePixels, GetParam().Ratio);
+  EXPECT_GE(VisibleTextLines(help), plainLines);
+  EXPECT_LE(std::abs(help->ClientWidth() - plainWidth), 1) << "logical width at 96 dpi: " << plainWidth;
+  EXPECT_LE(std::abs(help->ClientHeight() - plainHeight), 1) << "logical height at 96 dpi: " << plainHeight;
+}
+
+INSTANTIATE_TEST_SUITE_P(Ratios, HelpWindowAtLargerFonts,
+                         ::testing::Values(TRatioCase{"Sxga144Dpi", {1280, 1024}, 1.5},
+                                           TRatioCase{"FullHd120Dpi", {1920, 1080}, 1.25},
+                                           TRatioCase{"FullHd192Dpi", {1920, 1080}, 2.0}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+// At a ratio where the window in proportion would not fit, it takes the work area.
+TEST_F(HelpWindow, AtALargeRatioKeepsWithinTheWorkArea) {
+  const TRect whole = Bounds(0, 0, 427, 341), work = Bounds(0, 0, 400, 341);
+  tk::testing::SetMonitors(std::vector<TMonitor>{{whole, work, true, 3.0}});
+  THelpForm* help = Build();
+  EXPECT_EQ(help->ClientWidth(), 400);
+  EXPECT_LE(help->ClientHeight(), 341);
+  EXPECT_GT(help->ClientHeight(), 200);
+}
 
 struct TRunCheck {
   std::string Text;

@@ -9,6 +9,8 @@
 #include "toolkit/Button.h"
 #include "toolkit/CheckBox.h"
 #include "toolkit/Form.h"
+#include "toolkit/Memo.h"
+#include "toolkit/RichEdit.h"
 #include "toolkit/Testing.h"
 
 using namespace tk;
@@ -72,6 +74,61 @@ TEST_F(FocusFrame, TabShowsWhichCheckBoxAndWhichButtonHasTheFocus) {
 TEST_F(FocusFrame, FocusMovedByTheProgramIsShown) {
   BoxB->SetFocus();
   EXPECT_FALSE(LookAlike(BoxA, BoxB));
+}
+
+// A read-only text that Tab reaches shows a caret, which blinks: the focused text looks unlike
+// its unfocused twin at some moment within a few blinks, and never once the focus has moved on.
+template <typename Text>
+class ReadOnlyTextFocus : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Form.SetBounds(100, 100, 300, 160);
+    for (int i = 0; i < 2; ++i) {
+      Texts[i] = new Text(&Form);
+      Texts[i]->SetParent(&Form);
+      Texts[i]->SetBounds(10 + 140 * i, 10, 120, 80);
+      Texts[i]->SetReadOnly(true);
+      Texts[i]->SetScrollBars(ssVertical);
+    }
+    After = Make<TButton>(Form, "Close", 10, 100);
+    Form.Show();
+    Form.SetFocus();
+    ASSERT_TRUE(tk::testing::RunUntil([&] { return Form.Active(); }, 2000));
+  }
+  bool LookAlike() {
+    TBitmap shot;
+    tk::testing::GrabControl(&Form, shot);
+    const TWinControl* a = Texts[0];
+    const TWinControl* b = Texts[1];
+    for (int y = 0; y < a->Height(); ++y)
+      for (int x = 0; x < a->Width(); ++x)
+        if (PixelAt(shot, a->Left() + x, a->Top() + y) != PixelAt(shot, b->Left() + x, b->Top() + y)) return false;
+    return true;
+  }
+  TForm Form{nullptr};
+  Text* Texts[2] = {};
+  TButton* After = nullptr;
+};
+
+using ReadOnlyTexts = ::testing::Types<TMemo, TRichEdit>;
+TYPED_TEST_SUITE(ReadOnlyTextFocus, ReadOnlyTexts);
+
+TYPED_TEST(ReadOnlyTextFocus, ShowsACaretWhenTabReachesIt) {
+  this->After->SetFocus();
+  tk::testing::SendKey(&this->Form, VK_TAB);
+  ASSERT_EQ(this->Form.ActiveControl(), this->Texts[0]);
+  EXPECT_TRUE(this->Texts[0]->ReadOnly());
+  EXPECT_TRUE(tk::testing::RunUntil([&] { return !this->LookAlike(); }, 3000)) << "no caret and no focus frame";
+
+  tk::testing::SendKey(&this->Form, VK_TAB);
+  ASSERT_EQ(this->Form.ActiveControl(), this->Texts[1]);
+  tk::testing::SendKey(&this->Form, VK_TAB);
+  ASSERT_EQ(this->Form.ActiveControl(), this->After);
+  // Sampled over more than one blink.
+  for (int i = 0; i < 12; ++i) {
+    tk::testing::RunFor(100);
+    ASSERT_TRUE(this->LookAlike()) << "a text that lost the focus still shows a caret";
+  }
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "toolkit/qt/FrameSettler.h"
 #include "toolkit/qt/MenuBarMirror.h"
 #include "toolkit/qt/QtWidgetBackend.h"
+#include "toolkit/qt/TitleBarWidth.h"
 
 namespace tk {
 
@@ -83,7 +84,10 @@ class TQtFormBackend : public TQtWidgetBackend, public TFormBackend {
 
   bool AwaitsFirstPaint() const override { return FFirstPaintWait.isActive(); }
 
-  void SetText(const std::string& text) override { FWindow->setWindowTitle(QString::fromStdString(text)); }
+  void SetText(const std::string& text) override {
+    FWindow->setWindowTitle(QString::fromStdString(text));
+    if (FWindow->isVisible()) KeepCaptionWhole();
+  }
 
   void SetMenu(TMainMenu* menu) override {
     FMirror.reset();
@@ -135,7 +139,8 @@ class TQtFormBackend : public TQtWidgetBackend, public TFormBackend {
     if (FFixedSize) return;
     const QSize extra = FSettler.FrameSize();
     auto inner = [](int outer, int frame, int none) { return outer > 0 ? std::max(0, outer - frame) : none; };
-    FWindow->setMinimumSize(inner(limits.MinWidth(), extra.width(), 0), inner(limits.MinHeight(), extra.height(), 0));
+    FWindow->setMinimumSize(std::max(FCaptionWidth, inner(limits.MinWidth(), extra.width(), 0)),
+                            inner(limits.MinHeight(), extra.height(), 0));
     FWindow->setMaximumSize(inner(limits.MaxWidth(), extra.width(), QWIDGETSIZE_MAX),
                             inner(limits.MaxHeight(), extra.height(), QWIDGETSIZE_MAX));
   }
@@ -172,6 +177,7 @@ class TQtFormBackend : public TQtWidgetBackend, public TFormBackend {
         break;
     }
     FSettler.Shown(state);
+    KeepCaptionWhole();
   }
 
   int ClientWidth() const override { return FWindow->Client()->width(); }
@@ -186,6 +192,21 @@ class TQtFormBackend : public TQtWidgetBackend, public TFormBackend {
 
  private:
   void FirstPaintDone() { FFirstPaintWait.stop(); }
+
+  // A title bar that Qt draws itself cuts a caption too wide for it: the window widens to show
+  // it whole, and is kept at least that wide. Widened, the window reports its frame, which the
+  // form's bounds take in; then the form is widened, so that its bounds and the place it asked
+  // for follow.
+  void KeepCaptionWhole() {
+    if (!FWindow->windowHandle()) return;
+    FCaptionWidth = TitleBarLeastWidth(*FWindow->windowHandle());
+    if (FCaptionWidth <= FWindow->minimumWidth()) return;
+    FWindow->setMinimumWidth(FCaptionWidth);
+    const QMargins frame = FWindow->windowHandle()->frameMargins();
+    const int outer = FCaptionWidth + frame.left() + frame.right();
+    if (FForm->Width() < outer)
+      SafeCall([&] { FForm->SetBounds(FForm->Left(), FForm->Top(), outer, FForm->Height()); });
+  }
 
   void ApplyFlags(Qt::WindowFlags flags) {
     if (flags == FWindow->windowFlags()) return;
@@ -222,6 +243,8 @@ class TQtFormBackend : public TQtWidgetBackend, public TFormBackend {
   std::unique_ptr<TMenuBarMirror> FMirror;
   bool FShownOnce = false;
   bool FFixedSize = false;
+  // The least width of the window for its whole caption; 0 where the window system draws it.
+  int FCaptionWidth = 0;
 };
 
 }  // namespace

@@ -1,5 +1,5 @@
 // The windowing system's side of TScreen.
-// Implemented: the monitors with their work areas, the primary one marked.
+// Implemented: the monitors with their work areas and pixel ratios, the primary one marked.
 // Missing: notice of monitors that come and go (the list is read each time it is asked for).
 #include "toolkit/Screen.h"
 
@@ -14,7 +14,8 @@ std::vector<TMonitor> TScreen::SystemMonitors() {
   std::vector<TMonitor> monitors;
   const QScreen* primary = QGuiApplication::primaryScreen();
   for (const QScreen* screen : QGuiApplication::screens())
-    monitors.push_back({ToTRect(screen->geometry()), ToTRect(screen->availableGeometry()), screen == primary});
+    monitors.push_back({ToTRect(screen->geometry()), ToTRect(screen->availableGeometry()), screen == primary,
+                        screen->devicePixelRatio()});
   return monitors;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // What the Qt text boxes behind TMemo and TRichEdit share: the read-only state, scroll bars,
-// background and Tab moving the focus.
+// background, Tab moving the focus and the caret of a read-only text.
 
 #include <QPalette>
 
@@ -21,7 +21,12 @@ class TQtTextBoxBackend : public TQtWidgetBackend, public Interface {
     SetReadOnly(control->ReadOnly());
     SetScrollBars(control->ScrollBars());
   }
-  void SetReadOnly(bool readOnly) override { Edit()->setReadOnly(readOnly); }
+  void SetReadOnly(bool readOnly) override {
+    Edit()->setReadOnly(readOnly);
+    // A read-only text keeps a caret that the keyboard moves and selects with: a read-only text
+    // that Tab reaches shows that it has the focus.
+    if (readOnly) Edit()->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  }
   void SetScrollBars(TScrollStyle style) override {
     bool vertical = style == ssVertical || style == ssBoth;
     bool horizontal = style == ssHorizontal || style == ssBoth;

@@ -124,6 +124,15 @@ check_frame_matches_wm_frame() {
 
 # screenshot <file.ppm>: the whole screen as a binary PPM.
 screenshot() { import -window root -depth 8 "ppm:$1"; }
+# weston_screenshot: what weston shows, as 8-bit RGB in $WORK/screen.rgb, its width in SCREEN_W;
+# in a session of scripts/wayland-session.sh --weston, whose screenshooter is enabled.
+weston_screenshot() {
+  rm -rf "$WORK/shot"
+  mkdir "$WORK/shot"
+  (cd "$WORK/shot" && weston-screenshooter >/dev/null 2>&1) || return 1
+  convert "$WORK"/shot/*.png -depth 8 "rgb:$WORK/screen.rgb" || return 1
+  SCREEN_W=$(identify -format '%w' "$WORK"/shot/*.png)
+}
 
 # pixel <image> <x> <y>: prints "r,g,b" (0..255).
 pixel() {

@@ -19,13 +19,8 @@ PROGRAM_PID=$!
 # pixel, rows under rows. Prints where the photograph's top left corner is.
 decode_photo
 find_photograph() {
-  rm -rf "$WORK/shot"
-  mkdir "$WORK/shot"
-  (cd "$WORK/shot" && weston-screenshooter >/dev/null 2>&1) || return 1
-  convert "$WORK"/shot/*.png -depth 8 "rgb:$WORK/screen.rgb" || return 1
-  local width
-  width=$(identify -format '%w' "$WORK"/shot/*.png) || return 1
-  PHOTO_AT=$(python3 - "$WORK/screen.rgb" "$width" "$WORK/photo.rgb" "$PHOTO_W" "$PHOTO_H" <<'EOF'
+  weston_screenshot || return 1
+  PHOTO_AT=$(python3 - "$WORK/screen.rgb" "$SCREEN_W" "$WORK/photo.rgb" "$PHOTO_W" "$PHOTO_H" <<'EOF'
 import sys
 screen, width = open(sys.argv[1], "rb").read(), int(sys.argv[2])
 photo, pw, ph = open(sys.argv[3], "rb").read(), int(sys.argv[4]), int(sys.argv[5])
