@@ -4,18 +4,15 @@
 background colour; a line is a band of the box's rows with a pixel unlike the background, left of
 the scroll bar (the box's right sixteenth) and inside its border. A line cut by the box's edge
 counts. Prints "box <x> <y> <w> <h> lines <n>"; exits 1 when no box is found."""
+import os
 import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from ppm import read_ppm  # noqa: E402
 
 path, wx, wy, ww, wh, colour = sys.argv[1], *map(int, sys.argv[2:6]), sys.argv[6]
 background = tuple(int(colour[i:i + 2], 16) for i in (0, 2, 4))
-with open(path, "rb") as f:
-    assert f.readline().strip() == b"P6"
-    line = f.readline()
-    while line.startswith(b"#"):
-        line = f.readline()
-    width, height = map(int, line.split())
-    f.readline()
-    data = f.read()
+width, height, data = read_ppm(path)
 
 
 def px(x, y):

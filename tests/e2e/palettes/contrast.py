@@ -12,31 +12,14 @@ region with no such colour holds no visible text and measures 1:1.
 Prints one line per region: its name, the contrast, the ink and the background. Exits 1 when a
 region measures below the minimum (0 accepts any).
 """
+import os
 import sys
 from collections import Counter
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from ppm import read_ppm  # noqa: E402
+
 MIN_INK_PIXELS = 3
-
-
-def read_ppm(path):
-    with open(path, "rb") as f:
-        data = f.read()
-    fields, pos = [], 0
-    while len(fields) < 4:
-        while data[pos:pos + 1].isspace():
-            pos += 1
-        if data[pos:pos + 1] == b"#":
-            pos = data.index(b"\n", pos)
-            continue
-        end = pos
-        while not data[end:end + 1].isspace():
-            end += 1
-        fields.append(data[pos:end])
-        pos = end
-    magic, width, height, maxval = fields[0], int(fields[1]), int(fields[2]), int(fields[3])
-    if magic != b"P6" or maxval != 255:
-        sys.exit(f"{path}: not an 8-bit binary PPM")
-    return width, height, data[pos + 1:]
 
 
 def luminance(colour):

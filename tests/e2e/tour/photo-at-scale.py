@@ -12,29 +12,13 @@ photograph pixels ("x,y,w,h x,y,w,h"). Prints, one per line:
   circle <x> <y> <w> <h>   per circle: the box (photograph pixels) of what is painted over the
                      photograph around it
 """
+import os
 import sys
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from ppm import read_ppm  # noqa: E402
+
 FLAT_DIFFERENCE = 60  # a painted ring differs this much from the photograph in some channel
-
-
-def read_ppm(path):
-    data = open(path, "rb").read()
-    fields, position = [], 0
-    while len(fields) < 4:
-        while data[position:position + 1].isspace():
-            position += 1
-        if data[position:position + 1] == b"#":
-            position = data.index(b"\n", position)
-            continue
-        end = position
-        while not data[end:end + 1].isspace():
-            end += 1
-        fields.append(data[position:end])
-        position = end
-    if fields[0] != b"P6" or fields[3] != b"255":
-        sys.exit("photo-at-scale: %s is not an 8-bit binary PPM" % path)
-    width, height = int(fields[1]), int(fields[2])
-    return width, height, data[position + 1:position + 1 + width * height * 3]
 
 
 def main():
