@@ -40,14 +40,31 @@ struct TLanguageCase {
 };
 
 const TLanguageCase kLanguages[] = {
-    {"German", "de", {"&Datei", "&Einstellungen", "&Hilfe"}, "&Beenden", "&Terminierung", "&Protokoll", "An Port A",
-     "Protokolle \xC3\xA4ndern", "Die meisten Karten dieser Serie", "Einstellungsprogramm f\xC3\xBCr die Lumet-S4-Serie",
-     "Einstellungsprogramm f\xC3\xBCr die Quorlan Lumet-S4-Serie", "erkl\xC3\xA4ren",
+    {"German",
+     "de",
+     {"&Datei", "&Einstellungen", "&Hilfe"},
+     "&Beenden",
+     "&Terminierung",
+     "&Protokoll",
+     "An Port A",
+     "Protokolle \xC3\xA4ndern",
+     "Die meisten Karten dieser Serie",
+     "Einstellungsprogramm f\xC3\xBCr die Lumet-S4-Serie",
+     "Einstellungsprogramm f\xC3\xBCr die Quorlan Lumet-S4-Serie",
+     "erkl\xC3\xA4ren",
      "Es gibt mehrere Wege zu technischer Unterst\xC3\xBCtzung."},
-    {"French", "fr", {"&Fichier", "&Param\xC3\xA8tres", "&Aide"}, "&Quitter", "&Terminaison", "&Protocole", "Sur le port A",
-     "Changer les protocoles", "La plupart des cartes de cette s\xC3\xA9rie",
+    {"French",
+     "fr",
+     {"&Fichier", "&Param\xC3\xA8tres", "&Aide"},
+     "&Quitter",
+     "&Terminaison",
+     "&Protocole",
+     "Sur le port A",
+     "Changer les protocoles",
+     "La plupart des cartes de cette s\xC3\xA9rie",
      "Programme de configuration de la s\xC3\xA9rie Lumet-S4",
-     "Programme de configuration de la s\xC3\xA9rie Lumet-S4 de Quorlan", "r\xC3\xA9gler",
+     "Programme de configuration de la s\xC3\xA9rie Lumet-S4 de Quorlan",
+     "r\xC3\xA9gler",
      "Il existe plusieurs moyens d\xE2\x80\x99obtenir une assistance technique."},
 };
 
@@ -67,7 +84,8 @@ TEST_P(TranslatedProgram, TheMainWindowsDeclaredTextsAndItsMenusAreTranslated) {
   tk::TBitmap shot;
   tk::testing::GrabControl(form->BoardImage1, shot);
   std::vector<std::string> bar;
-  for (int i = 0; i < form->MainMenu1->Items()->Count(); ++i) bar.push_back(form->MainMenu1->Items()->Items(i)->Caption());
+  for (int i = 0; i < form->MainMenu1->Items()->Count(); ++i)
+    bar.push_back(form->MainMenu1->Items()->Items(i)->Caption());
   EXPECT_EQ(bar, c.MenuBar);
   EXPECT_EQ(form->Exit2->Caption(), c.Exit);
   EXPECT_EQ(form->IENHighlight->Title(), c.Termination);
