@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # `cmake --install` into a fresh prefix: the layout, the desktop files as their validators see
-# them, the protocol utility builds beside the program, and the program started from bin/.
+# them, the protocol utility builds beside the program, and the program started from bin/, in
+# English and in German.
 #   installed-tree.sh <cmake> <generator> <source folder> <build folder>
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -24,7 +25,8 @@ program=$prefix/lib/lumet-s4-setup/lumet-s4-setup
 metainfo=share/metainfo/example.lumet_s4_setup.LumetS4Setup.metainfo.xml
 expected=(bin/lumet-s4-setup lib/lumet-s4-setup/lumet-s4-setup share/applications/lumet-s4-setup.desktop
   "$metainfo" share/icons/hicolor/scalable/apps/lumet-s4-setup.svg share/man/man1/lumet-s4-setup.1.gz
-  share/doc/lumet-s4-setup/changelog.gz share/doc/lumet-s4-setup/copyright)
+  share/doc/lumet-s4-setup/changelog.gz share/doc/lumet-s4-setup/copyright
+  share/lumet-s4-setup/translations/lumet-s4-setup_de.qm share/lumet-s4-setup/translations/lumet-s4-setup_fr.qm)
 sizes=(16 22 24 32 48 64 128 256)
 for size in "${sizes[@]}"; do expected+=("share/icons/hicolor/${size}x${size}/apps/lumet-s4-setup.png"); done
 diff <(printf '%s\n' "${expected[@]}" | sort) <(cd "$prefix" && find . ! -type d | sed 's|^\./||' | sort) >&2 ||
@@ -86,4 +88,7 @@ tr -s ' \n' ' ' <"$work/configure.log" | grep -q 'holds neither Protocol32.ex_ n
 # The tree holds no absolute path to itself: moved elsewhere, it still starts from bin/.
 mv "$prefix" "$work/moved"
 "$here/starts.sh" "$work/moved/bin/lumet-s4-setup" "$(readlink -f "$work/moved/lib/lumet-s4-setup/lumet-s4-setup")"
+# It finds its catalogues there too: in German its window is "Einrichtung".
+env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=de_DE.UTF-8 MAIN_TITLE=Einrichtung \
+  "$here/starts.sh" "$work/moved/bin/lumet-s4-setup" "$(readlink -f "$work/moved/lib/lumet-s4-setup/lumet-s4-setup")"
 "$here/finds-utilities.sh" "$work/moved/bin/lumet-s4-setup" "$work/marker"
