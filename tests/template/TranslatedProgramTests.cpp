@@ -2,15 +2,20 @@
 // catalogues as the build made them. Each language runs in a process of its own (CMakeLists.txt).
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "SetupCtrls/BoardHighlight.h"
 #include "SetupCtrls/BoardImage.h"
+#include "SetupCtrls/PCIForm.h"
 #include "SetupCtrls/RadioPanel.h"
+#include "SetupCtrls/SetupSupporter.h"
 #include "SetupCtrls/SupportTexts.h"
 #include "template/MainForm.h"
+#include "toolkit/Application.h"
 #include "toolkit/Bitmap.h"
 #include "toolkit/Button.h"
 #include "toolkit/CheckBox.h"
@@ -33,6 +38,8 @@ struct TLanguageCase {
   const char* PortA;
   const char* ChangeProtocols;
   const char* ProtocolLinePrefix;
+  const char* CardListEntry;  // the File menu's first entry once a card-text handler is set
+  const char* CardListCaption;
   const char* Header;
   const char* HelpHeading;
   const char* HelpLetters;  // a word with letters beyond ASCII, as the Help window reads it
@@ -49,6 +56,8 @@ const TLanguageCase kLanguages[] = {
      "An Port A",
      "Protokolle \xC3\xA4ndern",
      "Die meisten Karten dieser Serie",
+     "Installierte Lumet-S4-Karten anzeigen",
+     "Installierte Lumet-S4-Karten",
      "Einstellungsprogramm f\xC3\xBCr die Lumet-S4-Serie",
      "Einstellungsprogramm f\xC3\xBCr die Quorlan Lumet-S4-Serie",
      "erkl\xC3\xA4ren",
@@ -62,6 +71,10 @@ const TLanguageCase kLanguages[] = {
      "Sur le port A",
      "Changer les protocoles",
      "La plupart des cartes de cette s\xC3\xA9rie",
+     "Afficher les cartes Lumet-S4 install\xC3\xA9"
+     "es",
+     "Cartes Lumet-S4 install\xC3\xA9"
+     "es",
      "Programme de configuration de la s\xC3\xA9rie Lumet-S4",
      "Programme de configuration de la s\xC3\xA9rie Lumet-S4 de Quorlan",
      "r\xC3\xA9gler",
@@ -99,6 +112,23 @@ TEST_P(TranslatedProgram, TheMainWindowsDeclaredTextsAndItsMenusAreTranslated) {
   ASSERT_EQ(form->ProtocolPanel->Lines()->Count(), 1);
   EXPECT_TRUE(form->ProtocolPanel->Lines()->Strings(0).starts_with(c.ProtocolLinePrefix))
       << form->ProtocolPanel->Lines()->Strings(0);
+}
+
+// The supporter finds the translated File menu to offer the list of installed cards in it.
+TEST_P(TranslatedProgram, TheCardListEntryGoesIntoTheTranslatedFileMenu) {
+  const TLanguageCase& c = GetParam();
+  // As the program makes it: the supporter sets up the application's main form.
+  TMainForm* made = nullptr;
+  tk::Application->CreateForm(made);
+  const std::unique_ptr<TMainForm> form(made);
+  form->SetSup->OnGetCardString = [](tk::TObject*, std::int32_t) { return std::string("card 1"); };
+  form->SetSup->SetCardCountSource([] { return std::optional<std::int32_t>(1); });
+  // The supporter's first idle moment adds the entry and makes the windows.
+  ASSERT_TRUE(tk::testing::RunUntil([] { return !tk::Application->OnIdle; }, 5000));
+  ASSERT_EQ(form->File1->Count(), 2);
+  EXPECT_EQ(form->File1->Items(0)->Caption(), c.CardListEntry);
+  ASSERT_NE(form->SetSup->PCIForm(), nullptr);
+  EXPECT_EQ(form->SetSup->PCIForm()->Caption(), c.CardListCaption);
 }
 
 TEST_P(TranslatedProgram, TheSupportTextsAreTranslatedAndTheHelpDocumentEscapesItsLetters) {
