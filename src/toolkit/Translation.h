@@ -33,7 +33,4 @@ std::string FillIn(std::string_view pattern, std::initializer_list<std::string_v
 // catalogue found ("de", "fr_CA", ...), or "" when none was: the program then stays in English.
 std::string LoadTranslations(const std::string& name, const std::vector<std::string>& folders);
 
-// The language LoadTranslations found, "" for English: what picks a per-language document.
-const std::string& TranslationLanguage();
-
 }  // namespace tk

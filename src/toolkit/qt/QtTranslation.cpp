@@ -68,6 +68,4 @@ std::string LoadTranslations(const std::string& name, const std::vector<std::str
   return catalogues.Language;
 }
 
-const std::string& TranslationLanguage() { return Catalogues().Language; }
-
 }  // namespace tk

@@ -41,7 +41,6 @@ TEST_P(TranslationFollowsLocale, LoadsTheUsersLanguageForProgramAndQt) {
   const TLocaleCase& c = GetParam();
   // The first folder has no catalogue: the search goes on to the next.
   EXPECT_EQ(tk::LoadTranslations("fixture", {"/nonexistent", kFixtureFolder}), c.Language);
-  EXPECT_EQ(tk::TranslationLanguage(), c.Language);
   EXPECT_EQ(tk::Translate("TFixture", "E&xit"), c.Exit);
   EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel").toStdString(), c.Cancel);
 }
@@ -106,7 +105,6 @@ TEST(TranslateInGerman, QtsMessageBoxButtonsSpeakTheProgramsLanguage) {
 TEST(TranslateInGerman, ALaterLoadReplacesTheEarlierCatalogues) {
   ASSERT_EQ(tk::LoadTranslations("fixture", {kFixtureFolder}), "de");
   EXPECT_EQ(tk::LoadTranslations("no-such-catalogue", {kFixtureFolder}), "");
-  EXPECT_EQ(tk::TranslationLanguage(), "");
   EXPECT_EQ(tk::Translate("TFixture", "E&xit"), "E&xit");
   EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel").toStdString(), "Cancel");
 }
