@@ -13,9 +13,10 @@ endforeach()
 set_source_files_properties(${ts_files} PROPERTIES OUTPUT_LOCATION ${PROJECT_BINARY_DIR}/translations)
 
 # lupdate reads the program's own sources, as its targets list them (texts are marked in .cpp
-# files); generated sources hold no marked text.
+# files), and the calibration demonstration's, which shares the supporter's texts; generated
+# sources hold no marked text.
 set(translated_sources "")
-foreach(target toolkit_core toolkit_posix toolkit_qt LLTOLVEX SetupCtrls template lumet-s4-setup)
+foreach(target toolkit_core toolkit_posix toolkit_qt LLTOLVEX SetupCtrls template lumet-s4-setup calibration-demo)
   get_target_property(target_sources ${target} SOURCES)
   get_target_property(target_folder ${target} SOURCE_DIR)
   foreach(source IN LISTS target_sources)
@@ -54,3 +55,5 @@ file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/translations/lupdate-sources.lst
 qt6_add_lrelease(lumet-s4-setup TS_FILES ${ts_files} QM_FILES_OUTPUT_VARIABLE qm_files)
 install(FILES ${qm_files} DESTINATION ${LUMET_TRANSLATIONS_FOLDER})
 add_dependencies(lumet-s4-setup_lupdate lumet_content_texts)
+# The calibration demonstration reads the build tree's catalogues.
+add_dependencies(calibration-demo lumet-s4-setup_lrelease)

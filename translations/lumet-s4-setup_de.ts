@@ -24,6 +24,57 @@
     </message>
 </context>
 <context>
+    <name>TDemoForm</name>
+    <message>
+        <source>Calibration demo</source>
+        <translation>Kalibrierungsdemo</translation>
+    </message>
+    <message>
+        <source>on weekdays during office hours</source>
+        <translation>werktags zu den Geschäftszeiten</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>Channel %1</source>
+        <translation>Kanal %1</translation>
+    </message>
+    <message>
+        <source>Simulated readings; press Start to calibrate.</source>
+        <translation>Simulierte Messwerte; klicken Sie zum Kalibrieren auf „Starten“.</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Starten</translation>
+    </message>
+    <message>
+        <source>Every channel fails</source>
+        <translation>Alle Kanäle fallen aus</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Anhalten</translation>
+    </message>
+    <message>
+        <source>Lumet-S4 card %1 at I/O base %2</source>
+        <translation>Lumet-S4-Karte %1 an E/A-Basisadresse %2</translation>
+    </message>
+    <message>
+        <source>Calibration pass %1</source>
+        <translation>Kalibrierungsdurchlauf %1</translation>
+    </message>
+    <message>
+        <source>no reading</source>
+        <translation>kein Messwert</translation>
+    </message>
+</context>
+<context>
     <name>TDipSwitch</name>
     <message>
         <source>Switches: %1</source>

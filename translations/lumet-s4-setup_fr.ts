@@ -24,6 +24,57 @@
     </message>
 </context>
 <context>
+    <name>TDemoForm</name>
+    <message>
+        <source>Calibration demo</source>
+        <translation>Démonstration d’étalonnage</translation>
+    </message>
+    <message>
+        <source>on weekdays during office hours</source>
+        <translation>en semaine aux heures de bureau</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>Channel %1</source>
+        <translation>Canal %1</translation>
+    </message>
+    <message>
+        <source>Simulated readings; press Start to calibrate.</source>
+        <translation>Mesures simulées&#xa0;; cliquez sur «&#xa0;Démarrer&#xa0;» pour étalonner.</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Démarrer</translation>
+    </message>
+    <message>
+        <source>Every channel fails</source>
+        <translation>Tous les canaux sont en panne</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>Lumet-S4 card %1 at I/O base %2</source>
+        <translation>Carte Lumet-S4 %1 à l’adresse de base d’E/S %2</translation>
+    </message>
+    <message>
+        <source>Calibration pass %1</source>
+        <translation>Passe d’étalonnage %1</translation>
+    </message>
+    <message>
+        <source>no reading</source>
+        <translation>aucune mesure</translation>
+    </message>
+</context>
+<context>
     <name>TDipSwitch</name>
     <message>
         <source>Switches: %1</source>

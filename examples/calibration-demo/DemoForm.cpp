@@ -1,6 +1,7 @@
 #include "DemoForm.h"
 
 #include <cstdio>
+#include <string>
 
 #include "SetupCtrls/SetupSupporter.h"
 #include "toolkit/Application.h"
@@ -9,6 +10,10 @@
 #include "toolkit/Label.h"
 #include "toolkit/Memo.h"
 #include "toolkit/Menus.h"
+#include "toolkit/Translation.h"
+
+using tk::FillIn;
+using tk::Translate;
 
 namespace {
 
@@ -17,7 +22,7 @@ constexpr std::uint8_t kChannels = 8;
 }  // namespace
 
 TDemoForm::TDemoForm(tk::TComponent* AOwner) : tk::TForm(AOwner) {
-  SetCaption("Calibration demo");
+  SetCaption(Translate("TDemoForm", "Calibration demo"));
   SetPosition(tk::poScreenCenter);
   SetClientSize(600, 370);
   SetColor(tk::clWhite);
@@ -26,7 +31,7 @@ TDemoForm::TDemoForm(tk::TComponent* AOwner) : tk::TForm(AOwner) {
   SetSup = new TSetupSupporter(this);
   SetSup->CompanyName = "Lumet";
   SetSup->CardNameA = "Lumet-S4";
-  SetSup->CallHow = "on weekdays during office hours";
+  SetSup->CallHow = Translate("TDemoForm", "on weekdays during office hours");
   SetSup->Channels = kChannels;
   SetSup->OnGetCardString = [this](tk::TObject*, std::int32_t index) { return CardString(index); };
   SetSup->OnGetCalibString = [this](tk::TObject*, std::uint8_t channel, bool& allBad) {
@@ -43,10 +48,11 @@ TDemoForm::TDemoForm(tk::TComponent* AOwner) : tk::TForm(AOwner) {
 void TDemoForm::BuildMenu() {
   auto* menu = new tk::TMainMenu(this);
   auto* file = new tk::TMenuItem(menu);
-  file->SetCaption("&File");
+  // The supporter finds this entry by its caption in the form's context.
+  file->SetCaption(Translate("TDemoForm", "&File"));
   menu->Items()->Add(file);
   auto* exitItem = new tk::TMenuItem(menu);
-  exitItem->SetCaption("E&xit");
+  exitItem->SetCaption(Translate("TDemoForm", "E&xit"));
   exitItem->OnClick = [this](tk::TObject*) { Close(); };
   file->Add(exitItem);
   SetMenu(menu);
@@ -60,30 +66,30 @@ void TDemoForm::BuildCalibrationDisplay() {
   CalibList->SetReadOnly(true);
   // A pass writes over line n for channel n: every line must be there before the first pass.
   for (unsigned channel = 0; channel < kChannels; ++channel)
-    CalibList->Lines()->Add("Channel " + std::to_string(channel));
+    CalibList->Lines()->Add(FillIn(Translate("TDemoForm", "Channel %1"), {std::to_string(channel)}));
 
   PassLabel = new tk::TLabel(this);
   PassLabel->SetParent(this);
   PassLabel->SetBounds(10, 52, 580, 20);
-  PassLabel->SetCaption("Simulated readings; press Start to calibrate.");
+  PassLabel->SetCaption(Translate("TDemoForm", "Simulated readings; press Start to calibrate."));
 
   CalibButton = new tk::TButton(this);
   CalibButton->SetParent(this);
   CalibButton->SetBounds(10, 270, 100, 30);
-  CalibButton->SetCaption("Start");
+  CalibButton->SetCaption(Translate("TDemoForm", "Start"));
   CalibButton->OnClick = SetSup->OnStartButtonClick;
 
   FailCheck = new tk::TCheckBox(this);
   FailCheck->SetParent(this);
   FailCheck->SetBounds(10, 315, 580, 24);
-  FailCheck->SetCaption("Every channel fails");
+  FailCheck->SetCaption(Translate("TDemoForm", "Every channel fails"));
 
   SetSup->CalibDisplays.Add({&CalibList, &CalibButton, nullptr});
 }
 
 void TDemoForm::StartButtonClick(tk::TObject*) {
   FPass = 0;
-  CalibButton->SetCaption("Stop");
+  CalibButton->SetCaption(Translate("TDemoForm", "Stop"));
   CalibButton->OnClick = SetSup->OnStopButtonClick;
   SetSup->SetCalibrating(true);
 }
@@ -91,19 +97,18 @@ void TDemoForm::StartButtonClick(tk::TObject*) {
 void TDemoForm::StopButtonClick(tk::TObject*) { SetSup->EndCalibration(); }
 
 std::string TDemoForm::CardString(std::int32_t CardIndex) const {
-  char text[64];
-  std::snprintf(text, sizeof text, "Lumet-S4 card %d at I/O base 0x%X", static_cast<int>(CardIndex),
-                0x300 + static_cast<unsigned>(CardIndex) * 0x20);
-  return text;
+  char base[16];
+  std::snprintf(base, sizeof base, "0x%X", 0x300 + static_cast<unsigned>(CardIndex) * 0x20);
+  return FillIn(Translate("TDemoForm", "Lumet-S4 card %1 at I/O base %2"), {std::to_string(CardIndex), base});
 }
 
 void TDemoForm::BeginCalib(tk::TObject*) {
   ++FPass;
-  PassLabel->SetCaption("Calibration pass " + std::to_string(FPass));
+  PassLabel->SetCaption(FillIn(Translate("TDemoForm", "Calibration pass %1"), {std::to_string(FPass)}));
 }
 
 std::string TDemoForm::CalibString(std::uint8_t Channel, bool& ItsAllBad) const {
-  if (FailCheck->Checked()) return "no reading";
+  if (FailCheck->Checked()) return Translate("TDemoForm", "no reading");
   ItsAllBad = false;
   // A steady level per channel with a small ripple from pass to pass.
   const double volts = 0.5 * (Channel + 1) + 0.001 * static_cast<double>(FPass % 10);
