@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QFontMetrics>
+#include <QStyle>
+
 #include <functional>
 #include <memory>
 #include <string>
 
 #include "toolkit/Button.h"
+#include "toolkit/Canvas.h"
 #include "toolkit/CheckBox.h"
 #include "toolkit/Form.h"
 #include "toolkit/GroupBox.h"
@@ -12,6 +17,7 @@
 #include "toolkit/StatusBar.h"
 #include "toolkit/StatusPanels.h"
 #include "toolkit/TextFit.h"
+#include "toolkit/qt/FontSubstitution.h"
 
 using namespace tk;
 
@@ -95,6 +101,37 @@ INSTANTIATE_TEST_SUITE_P(Kinds, TextShortfall, ::testing::ValuesIn(TextControls)
   return name;
 });
 
+// The least width that shows the text: the painted controls' margins around the text, and the
+// style's indicator and spacing before a check box's caption.
+TEST(LeastWidth, HoldsTheTextAndItsMargins) {
+  TForm form(nullptr);
+  TCanvas canvas;
+  canvas.Font()->Assign(*form.Font());
+  const int text = canvas.TextWidth(Long);
+  const QStyle& style = *QApplication::style();
+  const int indicator =
+      style.pixelMetric(QStyle::PM_IndicatorWidth) + style.pixelMetric(QStyle::PM_CheckBoxLabelSpacing);
+  struct TRow {
+    const TTextControl& Kind;
+    int LeastWidth;
+  };
+  const TRow rows[] = {
+      {TextControls[0],
+       indicator + QFontMetrics(MakeQFont(*form.Font())).horizontalAdvance(QString::fromStdString(Long))},
+      {TextControls[2], 8 + text + 8},  // the title's indent, and as much after it
+      {TextControls[3], text},
+      {TextControls[4], 2 + text + 1},  // the indent, and the one-pixel clip inside the edge
+  };
+  for (const TRow& row : rows) {
+    TControl* control = row.Kind.Make(form, Long);
+    control->SetParent(&form);
+    control->SetWidth(row.LeastWidth);
+    EXPECT_EQ(control->TextShortfall(), 0) << row.Kind.Kind;
+    control->SetWidth(row.LeastWidth - 1);
+    EXPECT_EQ(control->TextShortfall(), 1) << row.Kind.Kind;
+  }
+}
+
 TEST(NativeTextShortfall, AnAcceleratorMarkTakesNoRoom) {
   TForm form(nullptr);
   auto* plain = new TButton(&form);
@@ -112,20 +149,22 @@ TEST(NativeTextShortfall, AnAcceleratorMarkTakesNoRoom) {
 class GrowToFit : public ::testing::Test {
  protected:
   void SetUp() override {
-    form.SetClientSize(200, 110);
+    form.SetClientSize(260, 110);
     group = Place(new TGroupBox(&form), &form, Bounds(0, 0, 100, 60));
     group->SetCaption("Group");
     first = Place(new TCheckBox(&form), group, Bounds(10, 16, 80, 17));
     first->SetCaption(Short);
     second = Place(new TCheckBox(&form), group, Bounds(10, 34, 80, 17));
     second->SetCaption(Short);
-    label = Place(new TLabel(&form), &form, Bounds(110, 8, 40, 16));
+    // Right against the group, in its rows.
+    label = Place(new TLabel(&form), &form, Bounds(100, 8, 40, 16));
     label->SetAutoSize(false);
-    label->SetBounds(110, 8, 40, 16);
+    label->SetBounds(100, 8, 40, 16);
     label->SetCaption("L");
-    below = Place(new TButton(&form), &form, Bounds(10, 70, 60, 25));
+    // Right of the group, but below its rows.
+    below = Place(new TButton(&form), &form, Bounds(110, 70, 60, 25));
     below->SetCaption("OK");
-    right = Place(new TButton(&form), &form, Bounds(130, 70, 60, 25));
+    right = Place(new TButton(&form), &form, Bounds(190, 70, 60, 25));
     right->SetCaption("Go");
     right->SetAnchors({akRight, akTop});
   }
@@ -146,12 +185,12 @@ class GrowToFit : public ::testing::Test {
 
 TEST_F(GrowToFit, TextsThatFitMoveNothing) {
   GrowToFitTexts(form);
-  EXPECT_EQ(form.ClientWidth(), 200);
+  EXPECT_EQ(form.ClientWidth(), 260);
   EXPECT_EQ(group->BoundsRect(), Bounds(0, 0, 100, 60));
   EXPECT_EQ(first->BoundsRect(), Bounds(10, 16, 80, 17));
-  EXPECT_EQ(label->BoundsRect(), Bounds(110, 8, 40, 16));
-  EXPECT_EQ(below->BoundsRect(), Bounds(10, 70, 60, 25));
-  EXPECT_EQ(right->BoundsRect(), Bounds(130, 70, 60, 25));
+  EXPECT_EQ(label->BoundsRect(), Bounds(100, 8, 40, 16));
+  EXPECT_EQ(below->BoundsRect(), Bounds(110, 70, 60, 25));
+  EXPECT_EQ(right->BoundsRect(), Bounds(190, 70, 60, 25));
 }
 
 TEST_F(GrowToFit, ALongBoxWidensItsGroupPushesItsRowAndGrowsTheForm) {
@@ -163,12 +202,13 @@ TEST_F(GrowToFit, ALongBoxWidensItsGroupPushesItsRowAndGrowsTheForm) {
   EXPECT_EQ(first->BoundsRect(), Bounds(10, 16, 80 + by, 17));
   EXPECT_EQ(second->BoundsRect(), Bounds(10, 34, 80, 17)) << "a box that fits keeps its size";
   EXPECT_EQ(group->BoundsRect(), Bounds(0, 0, 100 + by, 60)) << "the group keeps its right margin";
-  EXPECT_EQ(label->BoundsRect(), Bounds(110 + by, 8, 40, 16)) << "pushed aside, not covered";
-  EXPECT_EQ(below->BoundsRect(), Bounds(10, 70, 60, 25)) << "below the row, left where it was";
+  EXPECT_EQ(label->BoundsRect(), Bounds(100 + by, 8, 40, 16)) << "pushed aside, not covered";
+  EXPECT_EQ(below->BoundsRect(), Bounds(110, 70, 60, 25)) << "below the row, left where it was";
   // The form keeps the margin it had right of its rightmost control, the right-anchored button.
-  const int growth = 150 + by - 190;
-  EXPECT_EQ(form.ClientWidth(), 200 + growth);
-  EXPECT_EQ(right->BoundsRect(), Bounds(130 + growth, 70, 60, 25)) << "anchored right, it follows the form";
+  const int growth = 140 + by - 250;
+  ASSERT_GT(growth, 0);
+  EXPECT_EQ(form.ClientWidth(), 260 + growth);
+  EXPECT_EQ(right->BoundsRect(), Bounds(190 + growth, 70, 60, 25)) << "anchored right, it follows the form";
 }
 
 TEST_F(GrowToFit, TheWiderOfTwoBoxesSetsTheGroupsGrowth) {
@@ -179,8 +219,8 @@ TEST_F(GrowToFit, TheWiderOfTwoBoxesSetsTheGroupsGrowth) {
   EXPECT_EQ(first->TextShortfall(), 0);
   EXPECT_EQ(second->TextShortfall(), 0);
   EXPECT_EQ(group->Width(), 100 + wider);
-  EXPECT_EQ(label->Left(), 110 + wider);
-  EXPECT_EQ(form.ClientWidth(), 200 + 150 + wider - 190);
+  EXPECT_EQ(label->Left(), 100 + wider);
+  EXPECT_EQ(form.ClientWidth(), 260 + 140 + wider - 250);
 }
 
 TEST_F(GrowToFit, ALabelAlignedAcrossTheFormWidensTheForm) {
@@ -192,7 +232,7 @@ TEST_F(GrowToFit, ALabelAlignedAcrossTheFormWidensTheForm) {
   ASSERT_GT(by, 0);
   GrowToFitTexts(form);
   EXPECT_EQ(heading->TextShortfall(), 0);
-  EXPECT_EQ(form.ClientWidth(), 200 + by);
+  EXPECT_EQ(form.ClientWidth(), 260 + by);
 }
 
 TEST_F(GrowToFit, NothingOutsideTheGivenControlChanges) {
@@ -200,8 +240,8 @@ TEST_F(GrowToFit, NothingOutsideTheGivenControlChanges) {
   const int by = first->TextShortfall();
   GrowToFitTexts(*group);
   EXPECT_EQ(group->Width(), 100 + by);
-  EXPECT_EQ(label->Left(), 110);
-  EXPECT_EQ(form.ClientWidth(), 200);
+  EXPECT_EQ(label->Left(), 100);
+  EXPECT_EQ(form.ClientWidth(), 260);
 }
 
 }  // namespace
