@@ -26,6 +26,17 @@ foreach(target toolkit_core toolkit_posix toolkit_qt LLTOLVEX SetupCtrls templat
     endif()
   endforeach()
 endforeach()
+# lupdate cannot read declared content: a build tool lists its texts as a source it can read.
+set(content_texts ${PROJECT_BINARY_DIR}/translations/MainFormTexts.cpp)
+add_custom_command(
+  OUTPUT ${content_texts}
+  COMMAND lumet-content-texts ${content_texts}
+  DEPENDS lumet-content-texts
+  COMMENT "Listing the declared content's texts for the catalogues"
+  VERBATIM)
+add_custom_target(lumet_content_texts DEPENDS ${content_texts})
+list(APPEND translated_sources ${content_texts})
+
 # The toolkit's seam is Translate and TK_TRANSLATE_NOOP; without source locations the catalogues
 # change only when a text does, which keeps merges of them small.
 qt6_add_lupdate(lumet-s4-setup
@@ -35,3 +46,4 @@ qt6_add_lupdate(lumet-s4-setup
   OPTIONS -tr-function-alias translate+=Translate,QT_TRANSLATE_NOOP+=TK_TRANSLATE_NOOP -locations none -no-obsolete)
 qt6_add_lrelease(lumet-s4-setup TS_FILES ${ts_files} QM_FILES_OUTPUT_VARIABLE qm_files)
 install(FILES ${qm_files} DESTINATION ${LUMET_TRANSLATIONS_FOLDER})
+add_dependencies(lumet-s4-setup_lupdate lumet_content_texts)

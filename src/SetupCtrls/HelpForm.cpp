@@ -11,6 +11,7 @@
 #include "toolkit/RichEdit.h"
 #include "toolkit/Screen.h"
 #include "toolkit/TextFit.h"
+#include "toolkit/Translation.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ int RoundToPixel(double v) { return static_cast<int>(std::nearbyint(v)); }
 
 THelpForm::THelpForm(tk::TComponent* AOwner, std::string_view helpRtf) : tk::TForm(AOwner) {
   SetName("HelpForm");
-  SetCaption("Instructions for Settings utility");
+  SetCaption(tk::Translate("THelpForm", "Instructions for Settings utility"));
   SetFormStyle(tk::fsStayOnTop);
   SetPosition(tk::poMainFormCenter);
   AddHelpLabel();
@@ -37,7 +38,7 @@ void THelpForm::AddHelpLabel() {
   HelpLabel->SetParent(this);
   HelpLabel->SetAlign(tk::alTop);
   HelpLabel->SetAlignment(tk::taCenter);
-  HelpLabel->SetCaption("How to use this program");
+  HelpLabel->SetCaption(tk::Translate("THelpForm", "How to use this program"));
   tk::TFont* font = HelpLabel->Font();
   font->BeginUpdate();
   font->SetName("Verdana");
@@ -65,7 +66,7 @@ void THelpForm::AddStartButton() {
   StartButton->SetDefault(true);
   StartButton->SetCancel(true);
   StartButton->SetBounds(StartButton->Left(), HelpLabel->Height() + HelpRich->Height() + 16, 172, 24);
-  StartButton->SetCaption("Start");
+  StartButton->SetCaption(tk::Translate("THelpForm", "Start"));
   StartButton->SetTabOrder(0);
   StartButton->OnClick = [this](tk::TObject* sender) { StartButtonClick(sender); };
 }

@@ -6,6 +6,7 @@
 #include "toolkit/Button.h"
 #include "toolkit/Memo.h"
 #include "toolkit/TextFit.h"
+#include "toolkit/Translation.h"
 
 TMemoWindow::TMemoWindow(tk::TComponent* AOwner, const std::string& name, const std::string& caption)
     : tk::TForm(AOwner) {
@@ -31,7 +32,7 @@ void TMemoWindow::AddCloseButton(tk::TMemo& memo, int left, tk::TNotifyEvent cli
   CloseButton->SetParent(this);
   CloseButton->SetBounds(left, 105, CloseButtonWidth, 25);
   CloseButton->SetCancel(true);
-  CloseButton->SetCaption("Close");
+  CloseButton->SetCaption(tk::Translate("TMemoWindow", "Close"));
   CloseButton->SetTabOrder(0);
   CloseButton->OnClick = std::move(click);
 

@@ -53,8 +53,13 @@ TEST(TranslateInGerman, TranslatesByContextAndLeavesTheRestByteForByte) {
   EXPECT_EQ(tk::Translate("TOtherFixture", "E&xit"), "B&eenden (anderswo)");
   // Texts the catalogue lacks, or holds unfinished, stay exactly as they came, even bytes that
   // are not UTF-8.
-  const std::vector<std::string> untranslated = {"Not translated yet", "Exit", "", "Gr\xC3\xB6\xC3\x9F" "e",
-                                                 "caf\xE9 \xFF", std::string("nul\0inside", 10)};
+  const std::vector<std::string> untranslated = {"Not translated yet",
+                                                 "Exit",
+                                                 "",
+                                                 "Gr\xC3\xB6\xC3\x9F"
+                                                 "e",
+                                                 "caf\xE9 \xFF",
+                                                 std::string("nul\0inside", 10)};
   for (const std::string& text : untranslated) EXPECT_EQ(tk::Translate("TFixture", text), text);
   EXPECT_EQ(tk::Translate("TNoSuchContext", "E&xit"), "E&xit");
 }
