@@ -5,7 +5,6 @@
 #include "SetupCtrls/ClientFit.h"
 #include "toolkit/Button.h"
 #include "toolkit/Memo.h"
-#include "toolkit/TextFit.h"
 #include "toolkit/Translation.h"
 
 TMemoWindow::TMemoWindow(tk::TComponent* AOwner, const std::string& name, const std::string& caption)
@@ -39,6 +38,4 @@ void TMemoWindow::AddCloseButton(tk::TMemo& memo, int left, tk::TNotifyEvent cli
   FitClientToControls(*this);
   memo.SetAnchors({tk::akLeft, tk::akTop, tk::akRight, tk::akBottom});
   CloseButton->SetAnchors({tk::akBottom});
-  // A longer caption widens the button, and the window as far as the button then reaches.
-  tk::GrowToFitTexts(*this);
 }

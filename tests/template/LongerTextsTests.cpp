@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "LayoutChecks.h"
 #include "SetupCtrls/BoardHighlight.h"
 #include "SetupCtrls/PopupForm.h"
 #include "template/MainForm.h"
@@ -17,42 +18,6 @@
 using namespace tk;
 
 namespace {
-
-void Walk(TControl& control, std::vector<TControl*>& into) {
-  into.push_back(&control);
-  if (auto* container = dynamic_cast<TWinControl*>(&control))
-    for (int i = 0; i < container->ControlCount(); ++i) Walk(*container->Controls(i), into);
-}
-
-std::vector<TControl*> Tree(TControl& root) {
-  std::vector<TControl*> all;
-  Walk(root, all);
-  return all;
-}
-
-std::string Cut(TControl& root) {
-  std::string cut;
-  for (TControl* control : Tree(root))
-    if (control->TextShortfall() > 0)
-      cut += control->Name() + " lacks " + std::to_string(control->TextShortfall()) + " px; ";
-  return cut;
-}
-
-// Siblings that share pixels, in every container of the tree.
-std::string Overlaps(TControl& root) {
-  std::string overlaps;
-  for (TControl* control : Tree(root)) {
-    auto* container = dynamic_cast<TWinControl*>(control);
-    if (!container) continue;
-    for (int i = 0; i < container->ControlCount(); ++i)
-      for (int j = i + 1; j < container->ControlCount(); ++j) {
-        const TRect a = container->Controls(i)->BoundsRect(), b = container->Controls(j)->BoundsRect();
-        if (a.Left < b.Right && b.Left < a.Right && a.Top < b.Bottom && b.Top < a.Bottom)
-          overlaps += container->Controls(i)->Name() + " / " + container->Controls(j)->Name() + "; ";
-      }
-  }
-  return overlaps;
-}
 
 class LongerTexts : public ::testing::Test {
  protected:
@@ -72,7 +37,7 @@ class LongerTexts : public ::testing::Test {
 TEST_F(LongerTexts, TheEnglishTextsFitAsDeclared) {
   for (TBoardHighlight* circle : {form->IENHighlight, form->ProtocolHighlight}) {
     TPopupForm& popup = Open(circle);
-    EXPECT_EQ(Cut(popup), "") << circle->Name();
+    EXPECT_EQ(CutTexts(popup), "") << circle->Name();
     popup.Close();
   }
 }
@@ -112,7 +77,7 @@ TEST_P(LongerTextsIn, ThePopupGrowsForItsPanelsTextsAndStaysBesideItsCircle) {
   tk::testing::ProcessPendingEvents();
   GetParam().Set(*form);
   TPopupForm& popup = Open(form.get()->*GetParam().Circle);
-  EXPECT_EQ(Cut(popup), "");
+  EXPECT_EQ(CutTexts(popup), "");
   EXPECT_EQ(Overlaps(popup), designedOverlaps);
   EXPECT_GT(popup.Width(), width);
   EXPECT_EQ(TPoint(popup.Left(), popup.Top()), place) << "the left edge stays beside the circle";
