@@ -4,23 +4,9 @@
 # that walks and drives it (screen-reader.py).
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-pids=()
-cleanup() {
-  local pid
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-}
-trap cleanup EXIT
-for signal in HUP INT TERM; do
-  trap "exit $((128 + $(kill -l "$signal")))" "$signal"
-done
-
-# The launcher starts the accessibility bus at once; the registry is started on that bus when
-# the first client asks for it.
-/usr/libexec/at-spi-bus-launcher --launch-immediately &
-pids+=($!)
+source "$here/atspi-lib.sh"
+start_accessibility_bus
 xdotool mousemove 1279 1023
-QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$1" &
-pids+=($!)
+start_accessible_program "$1"
 # Debian's own Python: pyatspi is a Debian package.
-/usr/bin/python3 "$here/screen-reader.py" "${pids[1]}"
+/usr/bin/python3 "$here/screen-reader.py" "$PROGRAM_PID"

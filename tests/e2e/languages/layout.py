@@ -11,11 +11,14 @@ The widths are the toolkit's own measures (text-fit-probe, run on this display, 
 program's style and fonts) of each accessible name in a control of the size AT-SPI reports.
 Every step waits for its condition with a deadline."""
 import json
+import os
 import subprocess
 import sys
-import time
 
 import pyatspi
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "accessibility"))
+from atspi_client import fail, has_state, program, wait_for, walk_paths  # noqa: E402
 
 PROGRAM_PID = int(sys.argv[1]) if sys.argv[1] != "-" else None
 # Controls whose text is drawn inside their own rectangle; a circle is a painted button with no
@@ -25,46 +28,8 @@ TEXT_ROLES = {"check box", "push button", "label", "heading", "grouping", "panel
 HEADING_FONTS = {"frame": "Tahoma,18,bold", "dialog": "Verdana,12,bold"}
 
 
-def fail(message):
-    print("FAIL: " + message, file=sys.stderr)
-    sys.exit(1)
-
-
-def wait_for(what, probe, seconds=20):
-    deadline = time.monotonic() + seconds
-    last_error = None
-    while time.monotonic() < deadline:
-        try:
-            answer = probe()
-            if answer:
-                return answer
-        except Exception as error:  # objects come and go while windows open
-            last_error = error
-        time.sleep(0.05)
-    fail("timed out waiting for %s (last error: %s)" % (what, last_error))
-
-
-def program():
-    for app in pyatspi.Registry.getDesktop(0):
-        if app is not None and app.get_process_id() == PROGRAM_PID:
-            return app
-    return None
-
-
-def walk(node, path=()):
-    yield node, path
-    for index, child in enumerate(node):
-        if child is not None:
-            yield from walk(child, path + (index,))
-
-
-def has_state(node, state):
-    node.clearCache()
-    return node.getState().contains(state)
-
-
 def windows(role):
-    app = program()
+    app = program(PROGRAM_PID)
     return [w for w in app if w is not None and w.getRoleName() == role and has_state(w, pyatspi.STATE_SHOWING)]
 
 
@@ -75,14 +40,14 @@ def rect(node):
 
 def circles(main):
     """The circles: the main window's buttons that describe a setting (painted, no text)."""
-    return [n for n, _ in walk(main) if n.getRoleName() in ("push button", "toggle button") and n.description]
+    return [n for n, _ in walk_paths(main) if n.getRoleName() in ("push button", "toggle button") and n.description]
 
 
 def open_everything():
     main = wait_for("the main window", lambda: next(iter(windows("frame")), None))
     help_window = wait_for("the Help window at start", lambda: next(
-        (w for w in windows("dialog") if any(n.getRoleName() == "heading" for n, _ in walk(w))), None))
-    wait_for("the Help window's controls", lambda: any(n.getRoleName() == "push button" for n, _ in walk(help_window)))
+        (w for w in windows("dialog") if any(n.getRoleName() == "heading" for n, _ in walk_paths(w))), None))
+    wait_for("the Help window's controls", lambda: any(n.getRoleName() == "push button" for n, _ in walk_paths(help_window)))
     found = wait_for("the circles", lambda: circles(main))
     for circle in found:
         action = circle.queryAction()
@@ -90,7 +55,7 @@ def open_everything():
         action.doAction(names.index("press"))
     wait_for("a popup for each circle", lambda: len(windows("dialog")) >= 1 + len(found))
     for popup in windows("dialog"):
-        wait_for("the popup's buttons", lambda: sum(n.getRoleName() == "push button" for n, _ in walk(popup)) >= 1)
+        wait_for("the popup's buttons", lambda: sum(n.getRoleName() == "push button" for n, _ in walk_paths(popup)) >= 1)
     return main, found
 
 
@@ -99,7 +64,7 @@ def controls():
     out = []
     for role in ("frame", "dialog"):
         for index, top in enumerate(windows(role)):
-            for node, path in walk(top):
+            for node, path in walk_paths(top):
                 if not has_state(node, pyatspi.STATE_SHOWING):
                     continue
                 out.append({"window": "%s %d" % (role, index), "path": list(path), "role": node.getRoleName(),

@@ -6,7 +6,7 @@
 #   right-to-left.sh <program>
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-source "$here/atspi-lib.sh"
+source "$here/../accessibility/atspi-lib.sh"
 work=$(mktemp -d)
 trap 'atspi_cleanup; rm -rf "$work"' EXIT
 start_accessibility_bus

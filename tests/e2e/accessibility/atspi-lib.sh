@@ -1,6 +1,6 @@
-# Shared by the tests that read the program through AT-SPI: the accessibility bus and the
-# program started with accessibility on, both ended with the script. Sourced inside a D-Bus
-# session of the test's own (dbus-run-session).
+# Shared by the tests that read the program through AT-SPI (their clients share
+# atspi_client.py): the accessibility bus and the program started with accessibility on, both
+# ended with the script. Sourced inside a D-Bus session of the test's own (dbus-run-session).
 atspi_pids=()
 atspi_cleanup() {
   local pid
