@@ -11,6 +11,7 @@
 #include "toolkit/Memo.h"
 #include "toolkit/Menus.h"
 #include "toolkit/Screen.h"
+#include "toolkit/TextFit.h"
 
 using namespace tk;
 
@@ -68,6 +69,8 @@ void TBoardHighlight::BuildPopup() {
     panelLeft = panel->Left();
     panelTop = panel->Top();
     panel->SetBounds(0, 0, panel->Width(), panel->Height());
+    // A longer text widens the panel, and the popup with it; its left edge stays beside the circle.
+    GrowToFitTexts(*panel);
     popup->SetClientSize(panel->Width(), panel->Height() + memoHeight + RowsBelowMemo);
     // Shown only once in the popup: shown on the main window first, its windows would be made
     // and laid out there, and then moved over, and the main window repainted where it had been.

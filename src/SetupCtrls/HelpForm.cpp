@@ -10,6 +10,7 @@
 #include "toolkit/Label.h"
 #include "toolkit/RichEdit.h"
 #include "toolkit/Screen.h"
+#include "toolkit/TextFit.h"
 #include "toolkit/Translation.h"
 
 namespace {
@@ -79,6 +80,8 @@ void THelpForm::FitToControls() {
   HelpRich->SetAnchors({tk::akLeft, tk::akTop, tk::akRight, tk::akBottom});
   StartButton->SetLeft((ClientWidth() - StartButton->Width()) / 2);
   StartButton->SetAnchors({tk::akBottom});
+  // A heading or caption longer than the view widens the window; the view takes the room.
+  tk::GrowToFitTexts(*this);
 }
 
 // Large screens get a larger window in proportion (its fonts stay as they are). The screen is

@@ -1,5 +1,7 @@
 #include "SetupCtrls/PopupForm.h"
 
+#include <algorithm>
+
 #include "SetupCtrls/BoardHighlight.h"
 #include "toolkit/Button.h"
 #include "toolkit/Memo.h"
@@ -51,25 +53,40 @@ TMemo* TPopupForm::CreateControls(int memoHeight) {
   FPopupStatus->SetParent(this);
 
   const int buttonTop = height - ButtonRowHeight;
-  CreateButton("PreviousButton", Translate("TPopupForm", "Previous"), Margin, buttonTop, {akLeft, akBottom},
-               [](TBoardHighlight& circle, TObject* sender) { circle.PreviousClick(sender); });
+  auto* previous =
+      CreateButton("PreviousButton", Translate("TPopupForm", "Previous"), Margin, buttonTop, {akLeft, akBottom},
+                   [](TBoardHighlight& circle, TObject* sender) { circle.PreviousClick(sender); });
   // Anchored neither left nor right, "Next" keeps its centre at the middle as the popup grows.
-  CreateButton("NextButton", Translate("TPopupForm", "Next"), (width - ButtonWidth) / 2, buttonTop, {akBottom},
-               [](TBoardHighlight& circle, TObject* sender) { circle.NextClick(sender); });
+  auto* next = CreateButton("NextButton", Translate("TPopupForm", "Next"), (width - ButtonWidth) / 2, buttonTop,
+                            {akBottom}, [](TBoardHighlight& circle, TObject* sender) { circle.NextClick(sender); });
   FDoneButton =
       CreateButton("DoneButton", Translate("TPopupForm", "Done"), width - ButtonWidth - Margin, buttonTop,
                    {akRight, akBottom}, [](TBoardHighlight& circle, TObject* sender) { circle.DoneClick(sender); });
   // Escape does what "Done" does.
   FDoneButton->SetCancel(true);
+  FitButtonRow(*previous, *next, *FDoneButton);
 
   auto* memo = new TMemo(this);
   memo->SetName("StatusMemo");
-  memo->SetBounds(Margin, buttonTop - Margin - memoHeight, width - 2 * Margin, memoHeight);
+  memo->SetBounds(Margin, buttonTop - Margin - memoHeight, ClientWidth() - 2 * Margin, memoHeight);
   memo->SetAnchors({akLeft, akTop, akRight, akBottom});
   memo->SetReadOnly(true);
   memo->SetScrollBars(ssVertical);
   memo->SetParent(this);
   return memo;
+}
+
+// Captions longer than the buttons make all three as wide as the widest needs, and the popup as
+// wide as three of them with a margin around each; the row keeps its order and anchors.
+void TPopupForm::FitButtonRow(TButton& previous, TButton& next, TButton& done) {
+  const int widest = ButtonWidth + std::max({previous.TextShortfall(), next.TextShortfall(), done.TextShortfall()});
+  if (widest == ButtonWidth) return;
+  SetClientWidth(std::max(ClientWidth(), 4 * Margin + 3 * widest));
+  const int width = ClientWidth();
+  FPopupStatus->SetWidth(width);
+  previous.SetWidth(widest);
+  next.SetBounds((width - widest) / 2, next.Top(), widest, next.Height());
+  done.SetBounds(width - widest - Margin, done.Top(), widest, done.Height());
 }
 
 void TPopupForm::WndProc(TMessage& message) {

@@ -42,6 +42,7 @@ class TPopupForm : public tk::TForm {
   using TCircleHandler = void (*)(TBoardHighlight& circle, tk::TObject* sender);
   tk::TButton* CreateButton(const std::string& name, const std::string& caption, int left, int top,
                             tk::TAnchors anchors, TCircleHandler handler);
+  void FitButtonRow(tk::TButton& previous, tk::TButton& next, tk::TButton& done);
 
   tk::TStatusBar* FPopupStatus = nullptr;
   TBoardHighlight* FHighlight = nullptr;

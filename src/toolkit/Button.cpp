@@ -1,11 +1,16 @@
 #include "toolkit/Button.h"
 
 #include "toolkit/Form.h"
+#include "toolkit/TextFit.h"
 #include "toolkit/WidgetBackend.h"
 
 namespace tk {
 
 TButton::TButton(TComponent* AOwner) : TButtonControl(AOwner) { SetBounds(0, 0, 75, 25); }
+
+int TButton::TextShortfall() const {
+  return NativeTextShortfall(TNativeTextBox::PushButton, Caption(), *Font(), Width(), Height());
+}
 
 std::unique_ptr<TWidgetBackend> TButton::CreateBackend() { return CreateButtonBackend(this); }
 

@@ -18,6 +18,7 @@ class TButton : public TButtonControl {
   bool Cancel() const { return FCancel; }
   void SetCancel(bool v) { FCancel = v; }
   void WndProc(TMessage& message) override;
+  int TextShortfall() const override;
 
  protected:
   std::unique_ptr<TWidgetBackend> CreateBackend() override;

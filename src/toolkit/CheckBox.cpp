@@ -1,10 +1,15 @@
 #include "toolkit/CheckBox.h"
 
+#include "toolkit/TextFit.h"
 #include "toolkit/WidgetBackend.h"
 
 namespace tk {
 
 TCheckBox::TCheckBox(TComponent* AOwner) : TButtonControl(AOwner) { SetBounds(0, 0, 97, 17); }
+
+int TCheckBox::TextShortfall() const {
+  return NativeTextShortfall(TNativeTextBox::CheckBox, Caption(), *Font(), Width(), Height());
+}
 
 std::unique_ptr<TWidgetBackend> TCheckBox::CreateBackend() { return CreateCheckBoxBackend(this); }
 

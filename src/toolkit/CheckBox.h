@@ -22,6 +22,7 @@ class TCheckBox : public TButtonControl {
 
   // Backend use: the user toggled the box to this state.
   void Toggled(TCheckBoxState state);
+  int TextShortfall() const override;
 
  protected:
   std::unique_ptr<TWidgetBackend> CreateBackend() override;

@@ -98,6 +98,8 @@ class TControl : public TComponent {
   virtual bool CanAutoSize(int& newWidth, int& newHeight);
   // Applies auto-size; a windowed control waits until its window exists.
   virtual void AdjustSize();
+  // How many pixels wider the control must be to show the whole of its text; 0 when it does.
+  virtual int TextShortfall() const { return 0; }
 
   bool Visible() const { return FVisible; }
   virtual void SetVisible(bool v);

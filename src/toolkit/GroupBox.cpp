@@ -1,5 +1,7 @@
 #include "toolkit/GroupBox.h"
 
+#include <algorithm>
+
 #include "toolkit/Accelerators.h"
 #include "toolkit/SystemColors.h"
 
@@ -16,6 +18,14 @@ TGroupBox::TGroupBox(TComponent* AOwner) : TCustomControl(AOwner) {
 
 std::unique_ptr<TAccessibleObject> TGroupBox::CreateAccessibleObject() const {
   return std::make_unique<TAccessibleObject>(const_cast<TGroupBox*>(this), TAccessibleRole::Grouping);
+}
+
+int TGroupBox::TextShortfall() const {
+  const std::string title = StripAccelerators(Caption());
+  if (title.empty()) return 0;
+  TCanvas canvas;
+  canvas.Font()->Assign(*Font());
+  return std::max(0, kTitleLeft + canvas.TextWidth(title) + kTitleLeft - Width());
 }
 
 void TGroupBox::Paint() {

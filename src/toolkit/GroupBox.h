@@ -11,6 +11,9 @@ class TGroupBox : public TCustomControl {
   explicit TGroupBox(TComponent* AOwner);
   std::string ClassName() const override { return "TGroupBox"; }
 
+  // The title keeps as far from the frame's right end as it stands from its left end.
+  int TextShortfall() const override;
+
  protected:
   void Paint() override;
   // A grouping named by the caption.

@@ -56,7 +56,7 @@ void TLabel::Changed() {
   Invalidate();
 }
 
-std::vector<std::string> TLabel::TextLines(TCanvas& canvas, int width) {
+std::vector<std::string> TLabel::TextLines(TCanvas& canvas, int width) const {
   canvas.Font()->Assign(*Font());
   std::vector<std::string> lines;
   std::string text = StripAccelerators(Caption());
@@ -100,6 +100,14 @@ bool TLabel::CanAutoSize(int& newWidth, int& newHeight) {
   }
   newHeight = static_cast<int>(lines.size()) * canvas.TextHeight("");
   return true;
+}
+
+int TLabel::TextShortfall() const {
+  if (FWordWrap) return 0;
+  TCanvas canvas;
+  int widest = 0;
+  for (const std::string& line : TextLines(canvas, Width())) widest = std::max(widest, canvas.TextWidth(line));
+  return std::max(0, widest - Width());
 }
 
 void TLabel::Paint() {

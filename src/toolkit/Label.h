@@ -27,6 +27,8 @@ class TLabel : public TGraphicControl {
 
   // Fits the size to the text.
   bool CanAutoSize(int& newWidth, int& newHeight) override;
+  // A wrapping label breaks its lines instead; any other takes its widest line.
+  int TextShortfall() const override;
 
  protected:
   void Paint() override;
@@ -38,7 +40,7 @@ class TLabel : public TGraphicControl {
 
  private:
   // The caption as drawn, in lines for the given width (no limit without word wrap).
-  std::vector<std::string> TextLines(TCanvas& canvas, int width);
+  std::vector<std::string> TextLines(TCanvas& canvas, int width) const;
   void Changed();
 
   TAlignment FAlignment = taLeftJustify;

@@ -10,7 +10,9 @@ namespace tk {
 
 namespace {
 constexpr int kTextIndent = 2;
-}
+// A panel's text starts kTextIndent from its left edge and is clipped one pixel inside its edges.
+constexpr int kPanelInset = 1;
+}  // namespace
 
 TStatusBar::TStatusBar(TComponent* AOwner) : TCustomControl(AOwner) {
   FControlStyle = FControlStyle + TControlStyle{csOpaque};
@@ -67,6 +69,20 @@ std::unique_ptr<TAccessibleObject> TStatusBar::CreateAccessibleObject() const {
   return std::make_unique<TStatusBarAccessible>(const_cast<TStatusBar*>(this));
 }
 
+int TStatusBar::TextShortfall() const {
+  std::string text = FSimpleText;
+  int left = 0;
+  if (!FSimplePanel) {
+    if (FPanels.Count() == 0) return 0;
+    for (int i = 0; i + 1 < FPanels.Count(); ++i) left += FPanels.Items(i)->Width();
+    text = FPanels.Items(FPanels.Count() - 1)->Text();
+  }
+  if (text.empty()) return 0;
+  TCanvas canvas;
+  canvas.Font()->Assign(*Font());
+  return std::max(0, left + kTextIndent + canvas.TextWidth(text) + kPanelInset - Width());
+}
+
 void TStatusBar::Paint() {
   TCanvas& c = *Canvas();
   TRect r = ClientRect();
@@ -94,7 +110,9 @@ void TStatusBar::PaintPanel(const TRect& r, const std::string& text, TStatusPane
   if (text.empty()) return;
   // The text stays inside its panel, however long.
   TCanvas part;
-  TChildCanvasBinding binding(part, c, {r.Left, r.Top}, Rect(r.Left + 1, r.Top + 1, r.Right - 1, r.Bottom - 1));
+  TChildCanvasBinding binding(
+      part, c, {r.Left, r.Top},
+      Rect(r.Left + kPanelInset, r.Top + kPanelInset, r.Right - kPanelInset, r.Bottom - kPanelInset));
   part.Font()->Assign(*Font());
   part.Font()->SetColor(ReadableTextColor(Font()->Color(), Color()));
   part.Brush()->SetStyle(bsClear);

@@ -24,6 +24,8 @@ class TStatusBar : public TCustomControl {
   std::string Text() const;
   // A panel's text or look changed.
   void PanelChanged();
+  // For the simple text, or the last panel's: the panels before it keep their own widths.
+  int TextShortfall() const override;
 
  protected:
   void Paint() override;

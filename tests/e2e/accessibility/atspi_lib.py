@@ -41,11 +41,17 @@ def program():
     return None
 
 
-def walk(node):
-    yield node
-    for child in node:
+def walk_paths(node, path=()):
+    """Every node under node with its path of child indexes from it."""
+    yield node, path
+    for index, child in enumerate(node):
         if child is not None:
-            yield from walk(child)
+            yield from walk_paths(child, path + (index,))
+
+
+def walk(node):
+    for found, _ in walk_paths(node):
+        yield found
 
 
 def find(root, role, name):
