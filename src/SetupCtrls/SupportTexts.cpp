@@ -17,6 +17,10 @@ std::string SeriesCardName(const TSupportTextSettings& settings, const char* ser
 
 }  // namespace
 
+std::string ProductTitle(const TSupportTextSettings& settings) {
+  return settings.CompanyName + " " + SeriesCardName(settings, " Series") + " Settings Program";
+}
+
 std::string HeaderText(const TSupportTextSettings& settings, bool cardFound) {
   if (cardFound) return SeriesCardName(settings, " Series") + " Settings Program";
   return "No " + SeriesCardName(settings, " Series Card") + " Found";
@@ -26,8 +30,8 @@ std::string HelpText(const TSupportTextSettings& settings) {
   std::string text = kHelpPrologue;
   text += kCrLf;
   text += R"(\fs32 {\b )";
-  text += settings.CompanyName + " " + SeriesCardName(settings, " Series");
-  text += R"( Settings Program}\fs24)";
+  text += ProductTitle(settings);
+  text += R"(}\fs24)";
   text += kCrLf;
   text += R"(\par\par This program will help you configure the option jumpers and settings associated with this )"
           R"(product. You should have the product in-hand when first using this program.)";
