@@ -13,8 +13,8 @@ enum class TToolkitOption {
   TakesValue,  // with its value as the next argument, or after "="
 };
 
-// Looks at one argument as written ("-style", "--style", "-style=fusion"). With "=value" it is
-// whole and counts as a flag.
+// Looks at one argument as written ("-style", "--style", "-style=fusion"). An option Qt takes
+// with "=value" is whole so and counts as a flag.
 TToolkitOption ToolkitOption(std::string_view argument);
 
 }  // namespace tk

@@ -9,11 +9,15 @@ namespace {
 
 constexpr std::array<std::string_view, 4> kFlags = {"reverse", "widgetcount", "nograb", "dograb"};
 
-constexpr std::array<std::string_view, 17> kWithValue = {
-    "platform", "platformpluginpath", "platformtheme", "plugin", "qmljsdebugger", "qwindowgeometry",
-    "qwindowicon", "qwindowtitle", "session", "style", "stylesheet",
+// With the value as the next argument.
+constexpr std::array<std::string_view, 15> kWithValue = {
+    "platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry", "qwindowicon", "qwindowtitle",
+    "session", "style", "stylesheet",
     // The X11 platform's.
-    "display", "geometry", "title", "icon", "name", "visual"};
+    "display", "geometry", "title", "icon", "name"};
+
+// With "=value"; the others Qt would not take so (it leaves "-platform=xcb" unread).
+constexpr std::array<std::string_view, 3> kWithJoinedValue = {"style", "stylesheet", "qmljsdebugger"};
 
 template <std::size_t N>
 bool Lists(const std::array<std::string_view, N>& names, std::string_view name) {
@@ -33,9 +37,10 @@ TToolkitOption ToolkitOption(std::string_view argument) {
   else
     return TToolkitOption::None;
   const std::size_t equals = argument.find('=');
-  const std::string_view name = argument.substr(0, equals);
-  if (Lists(kWithValue, name)) return equals == std::string_view::npos ? TToolkitOption::TakesValue : TToolkitOption::Flag;
-  if (equals == std::string_view::npos && Lists(kFlags, name)) return TToolkitOption::Flag;
+  if (equals != std::string_view::npos)
+    return Lists(kWithJoinedValue, argument.substr(0, equals)) ? TToolkitOption::Flag : TToolkitOption::None;
+  if (Lists(kWithValue, argument)) return TToolkitOption::TakesValue;
+  if (Lists(kFlags, argument)) return TToolkitOption::Flag;
   return TToolkitOption::None;
 }
 
