@@ -3,13 +3,14 @@
 #include "SetupCtrls/SupportTexts.h"
 #include "template/ProgramFacts.h"
 #include "toolkit/Dialogs.h"
+#include "toolkit/Translation.h"
 
-std::string AboutCaption() { return std::string("About ") + kProgramTitle; }
+std::string AboutCaption() { return tk::Translate("AboutBox", "About Lumet-S4 Setup"); }
 
 std::string AboutText(const TSupportTextSettings& product) {
   return std::string(kProgramTitle) + " " + kProgramVersion + "\n\n" + ProductTitle(product) + "\n" +
-         product.CompanyName + " technical support: call " + product.CallHow + ".\n\n" + kProgramCopyright + "\n" +
-         kProgramLicence;
+         tk::Translate("AboutBox", "Technical support:") + " " + product.CompanyName + ", " + product.CallHow +
+         "\n\n" + kProgramCopyright + "\n" + tk::Translate("ProgramFacts", kProgramLicence);
 }
 
 void ShowAboutBox(const TSupportTextSettings& product) {

@@ -6,5 +6,5 @@ extern const char* const kProgramTitle;
 extern const char* const kProgramVersion;
 // "Copyright <years> <holder>".
 extern const char* const kProgramCopyright;
-// One sentence: the terms the program comes under.
+// One sentence: the terms the program comes under; in the catalogues under "ProgramFacts".
 extern const char* const kProgramLicence;

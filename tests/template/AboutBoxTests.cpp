@@ -41,7 +41,7 @@ TEST_F(AboutBox, NamesTheProgramItsVersionTheProductAndTheTerms) {
   EXPECT_EQ(box.Text, "Lumet-S4 Setup " LUMET_EXPECTED_VERSION
                       "\n\n"
                       "Quorlan Lumet-S4 Series Settings Program\n"
-                      "Quorlan technical support: call between 8 am and 5 pm Pacific Time at (541) 555-0142.\n\n"
+                      "Technical support: Quorlan, between 8 am and 5 pm Pacific Time at (541) 555-0142\n\n"
                       "Copyright 2026 The Lumet-S4 Setup maintainers\n"
                       "No licence has been granted for this program yet: all rights are reserved.");
   // One button, so Enter and Escape both close it; the icon tells a screen reader what it is.
@@ -55,7 +55,7 @@ TEST_F(AboutBox, TellsTheProductTheSupporterIsSetUpFor) {
   form->SetSup->bSeries = false;
   form->SetSup->CallHow = "at noon";
   const auto box = PickAbout();
-  EXPECT_NE(box.Text.find("\nAcme Widget-2 Settings Program\nAcme technical support: call at noon.\n"),
+  EXPECT_NE(box.Text.find("\nAcme Widget-2 Settings Program\nTechnical support: Acme, at noon\n"),
             std::string::npos)
       << box.Text;
   EXPECT_EQ(box.Text.find("Quorlan"), std::string::npos) << box.Text;
