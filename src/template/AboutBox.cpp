@@ -9,8 +9,8 @@ std::string AboutCaption() { return tk::Translate("AboutBox", "About Lumet-S4 Se
 
 std::string AboutText(const TSupportTextSettings& product) {
   return std::string(kProgramTitle) + " " + kProgramVersion + "\n\n" + ProductTitle(product) + "\n" +
-         tk::Translate("AboutBox", "Technical support:") + " " + product.CompanyName + ", " + product.CallHow +
-         "\n\n" + kProgramCopyright + "\n" + tk::Translate("ProgramFacts", kProgramLicence);
+         tk::Translate("AboutBox", "Technical support:") + " " + product.CompanyName + ", " + product.CallHow + "\n\n" +
+         kProgramCopyright + "\n" + tk::Translate("ProgramFacts", kProgramLicence);
 }
 
 void ShowAboutBox(const TSupportTextSettings& product) {

@@ -55,8 +55,7 @@ TEST_F(AboutBox, TellsTheProductTheSupporterIsSetUpFor) {
   form->SetSup->bSeries = false;
   form->SetSup->CallHow = "at noon";
   const auto box = PickAbout();
-  EXPECT_NE(box.Text.find("\nAcme Widget-2 Settings Program\nTechnical support: Acme, at noon\n"),
-            std::string::npos)
+  EXPECT_NE(box.Text.find("\nAcme Widget-2 Settings Program\nTechnical support: Acme, at noon\n"), std::string::npos)
       << box.Text;
   EXPECT_EQ(box.Text.find("Quorlan"), std::string::npos) << box.Text;
 }

@@ -88,8 +88,8 @@ TEST_F(MainWindow, TheMenuBarHoldsExactlyFileAndHelp) {
   EXPECT_EQ(form->Help1->Items(2)->Caption(), "-");
   EXPECT_EQ(form->Help1->Items(3), form->About1);
   EXPECT_EQ(form->About1->Caption(), "&About");
-  for (TMenuItem* item : {form->File1, form->Exit2, form->Help1, form->Howtousethisprogram1, form->TechnicalSupport1,
-                          form->About1})
+  for (TMenuItem* item :
+       {form->File1, form->Exit2, form->Help1, form->Howtousethisprogram1, form->TechnicalSupport1, form->About1})
     EXPECT_FALSE(item->Checked()) << item->Name();
 }
 

@@ -157,8 +157,7 @@ TEST(ShortCutKeys, EachShortCutBecomesTheSameKeyForQt) {
       // A key Qt has no name for, with or without modifiers: no shortcut rather than another key.
       {ShortCut(0x07, scCtrl), QKeySequence()},
   };
-  for (const auto& c : cases)
-    EXPECT_EQ(KeySequenceOf(c.ShortCut), c.Expected) << "shortcut " << c.ShortCut;
+  for (const auto& c : cases) EXPECT_EQ(KeySequenceOf(c.ShortCut), c.Expected) << "shortcut " << c.ShortCut;
 }
 
 TEST(MenuTree, ItemsKnowTheirPlace) {

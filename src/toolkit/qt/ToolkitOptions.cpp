@@ -10,11 +10,11 @@ namespace {
 constexpr std::array<std::string_view, 4> kFlags = {"reverse", "widgetcount", "nograb", "dograb"};
 
 // With the value as the next argument.
-constexpr std::array<std::string_view, 15> kWithValue = {
-    "platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry", "qwindowicon", "qwindowtitle",
-    "session", "style", "stylesheet",
-    // The X11 platform's.
-    "display", "geometry", "title", "icon", "name"};
+constexpr std::array<std::string_view, 15> kWithValue = {"platform", "platformpluginpath", "platformtheme", "plugin",
+                                                         "qwindowgeometry", "qwindowicon", "qwindowtitle", "session",
+                                                         "style", "stylesheet",
+                                                         // The X11 platform's.
+                                                         "display", "geometry", "title", "icon", "name"};
 
 // With "=value"; the others Qt would not take so (it leaves "-platform=xcb" unread).
 constexpr std::array<std::string_view, 3> kWithJoinedValue = {"style", "stylesheet", "qmljsdebugger"};
