@@ -38,8 +38,7 @@ std::optional<TCommandLineAnswer> CommandLineAnswer(int argc, const char* const*
       case tk::TToolkitOption::Flag:
         continue;
       case tk::TToolkitOption::TakesValue:
-        if (i + 1 >= argc || argv[i + 1] == nullptr)
-          return UsageError("option '" + std::string(argument) + "' requires an argument");
+        if (i + 1 >= argc) return UsageError("option '" + std::string(argument) + "' requires an argument");
         ++i;
         continue;
       case tk::TToolkitOption::None:

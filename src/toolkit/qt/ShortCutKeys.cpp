@@ -4,9 +4,6 @@
 
 namespace tk {
 
-namespace {
-
-// Qt's key for a virtual key; 0 when there is none.
 int QtKeyOf(unsigned key) {
   // Letters and digits are the same codes in both.
   if ((key >= 'A' && key <= 'Z') || (key >= '0' && key <= '9')) return static_cast<int>(key);
@@ -32,8 +29,6 @@ int QtKeyOf(unsigned key) {
       return 0;
   }
 }
-
-}  // namespace
 
 QKeySequence KeySequenceOf(TShortCut shortCut) {
   const int key = QtKeyOf(shortCut & 0xFF);
