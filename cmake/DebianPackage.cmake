@@ -26,5 +26,7 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${LUMET_HOMEPAGE_URL})
 # Libraries come from dpkg-shlibdeps; it cannot see the fonts that stand in for the Windows ones.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, fonts-liberation")
+# Qt's own catalogues translate the buttons of its dialogs; without them they stay English.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 
 include(CPack)

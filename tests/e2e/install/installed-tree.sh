@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # `cmake --install` into a fresh prefix: the layout, the desktop files as their validators see
-# them, the protocol utility builds beside the program, and the program started from bin/.
+# them, the protocol utility builds beside the program, and the program started from bin/, in
+# English and in German.
 #   installed-tree.sh <cmake> <generator> <source folder> <build folder>
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -109,4 +110,7 @@ tr -s ' \n' ' ' <"$work/configure.log" | grep -q 'holds neither Protocol32.ex_ n
 # The tree holds no absolute path to itself: moved elsewhere, it still starts from bin/.
 mv "$prefix" "$work/moved"
 "$here/starts.sh" "$work/moved/bin/lumet-s4-setup" "$(readlink -f "$work/moved/lib/lumet-s4-setup/lumet-s4-setup")"
+# It finds its catalogues there too: in German its window is "Einrichtung".
+env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=de_DE.UTF-8 MAIN_TITLE=Einrichtung \
+  "$here/starts.sh" "$work/moved/bin/lumet-s4-setup" "$(readlink -f "$work/moved/lib/lumet-s4-setup/lumet-s4-setup")"
 "$here/finds-utilities.sh" "$work/moved/bin/lumet-s4-setup" "$work/marker"
