@@ -98,14 +98,14 @@ for caption, shortcut in (("How to use this program", "F1"), ("Exit", "Ctrl+Q"))
 
 # Help > About through the item's action. The box is modal: the program answers the action's
 # call once the box closes, so the call waits in a process of its own while this one reads.
-about_item = menu_item_named("About")
+menu_item_named("About")
 activation = subprocess.Popen([sys.executable, "-c", """
 import sys, pyatspi
 for app in pyatspi.Registry.getDesktop(0):
     if app is not None and app.get_process_id() == int(sys.argv[1]):
         for node in pyatspi.findAllDescendants(app, lambda n: n.getRoleName() == "menu item" and n.name.replace("&", "") == "About"):
             node.queryAction().doAction(0)
-""", str(PROGRAM_PID)])
+""", sys.argv[1]])
 about = wait_for("the About box", lambda: (w := window("alert", "About Lumet-S4 Setup") or
                                                 window("dialog", "About Lumet-S4 Setup")) and showing(w) and w)
 about_text = wait_for("the About box's text", lambda: " ".join(
