@@ -43,7 +43,7 @@ $sudo dpkg -i "$deb" >/dev/null || fail "dpkg -i $deb failed"
 
 desktop=/usr/share/applications/$package.desktop
 desktop-file-validate "$desktop" || fail "desktop-file-validate rejects the installed $desktop"
-appstreamcli validate --no-net /usr/share/metainfo/*.LumetS4Setup.metainfo.xml >/dev/null ||
+appstreamcli validate --no-net /usr/share/metainfo/org.lumet_s4_setup.lumet_s4_setup.metainfo.xml >/dev/null ||
   fail "appstreamcli rejects the installed metadata"
 command=$(sed -n 's/^Exec=//p' "$desktop")
 echo "check-deb: starting \"$command\", the desktop entry's command"

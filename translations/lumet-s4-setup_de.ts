@@ -2,6 +2,24 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>AboutBox</name>
+    <message>
+        <source>About Lumet-S4 Setup</source>
+        <translation>Über Lumet-S4 Setup</translation>
+    </message>
+    <message>
+        <source>Technical support:</source>
+        <translation>Technischer Support:</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramFacts</name>
+    <message>
+        <source>No licence has been granted for this program yet: all rights are reserved.</source>
+        <translation>Für dieses Programm wurde noch keine Lizenz erteilt: Alle Rechte vorbehalten.</translation>
+    </message>
+</context>
+<context>
     <name>TApplication</name>
     <message>
         <source>Unknown error</source>
@@ -181,6 +199,14 @@
     <message>
         <source>&amp;Technical Support</source>
         <translation>&amp;Technischer Support</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>Ü&amp;ber</translation>
     </message>
 </context>
 <context>

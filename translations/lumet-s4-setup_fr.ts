@@ -2,6 +2,24 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>AboutBox</name>
+    <message>
+        <source>About Lumet-S4 Setup</source>
+        <translation>À propos de Lumet-S4 Setup</translation>
+    </message>
+    <message>
+        <source>Technical support:</source>
+        <translation>Assistance technique :</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramFacts</name>
+    <message>
+        <source>No licence has been granted for this program yet: all rights are reserved.</source>
+        <translation>Aucune licence n’a encore été accordée pour ce programme : tous droits réservés.</translation>
+    </message>
+</context>
+<context>
     <name>TApplication</name>
     <message>
         <source>Unknown error</source>
@@ -181,6 +199,14 @@
     <message>
         <source>&amp;Technical Support</source>
         <translation>&amp;Assistance technique</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>À &amp;propos</translation>
     </message>
 </context>
 <context>

@@ -72,7 +72,7 @@ tk::TCustomForm& TSetupSupporter::MainWindow() const {
   return *main;
 }
 
-void TSetupSupporter::DeferredSetup() {
+TSupportTextSettings TSetupSupporter::TextSettings() const {
   TSupportTextSettings texts;
   texts.CompanyName = CompanyName;
   texts.CardName = CardName();
@@ -80,6 +80,11 @@ void TSetupSupporter::DeferredSetup() {
   texts.Series = bSeries;
   texts.MultiPort = MultiPort;
   texts.CardList = static_cast<bool>(OnGetCardString);
+  return texts;
+}
+
+void TSetupSupporter::DeferredSetup() {
+  const TSupportTextSettings texts = TextSettings();
 
   tk::TCustomForm& main = MainWindow();
   AddHeaderLabel(main);

@@ -12,6 +12,7 @@
 
 #include "SetupCtrls/CalibDisplays.h"
 #include "SetupCtrls/CardCountSource.h"
+#include "SetupCtrls/SupportTexts.h"
 #include "toolkit/Component.h"
 #include "toolkit/ComponentReference.h"
 #include "toolkit/Messages.h"
@@ -55,6 +56,9 @@ class TSetupSupporter : public tk::TComponent {
 
   // The card name of every text: CardNameB when UseCardNameB is set, else CardNameA.
   const std::string& CardName() const { return UseCardNameB ? CardNameB : CardNameA; }
+
+  // What the texts are composed from: these settings as they are now.
+  TSupportTextSettings TextSettings() const;
 
   // The Help window waits for the next tick.
   bool HelpPending() const { return FHelpPending; }

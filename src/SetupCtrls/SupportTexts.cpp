@@ -52,6 +52,12 @@ std::string ProgramName(const TSupportTextSettings& settings) {
 
 }  // namespace
 
+std::string ProductTitle(const TSupportTextSettings& settings) {
+  return FillIn(settings.Series ? Translate("TSetupSupporter", "%1 %2 Series Settings Program")
+                                : Translate("TSetupSupporter", "%1 %2 Settings Program"),
+                {settings.CompanyName, settings.CardName});
+}
+
 std::string HeaderText(const TSupportTextSettings& settings, bool cardFound) {
   if (cardFound) return ProgramName(settings);
   return FillIn(settings.Series ? Translate("TSetupSupporter", "No %1 Series Card Found")
@@ -63,9 +69,8 @@ std::string HelpText(const TSupportTextSettings& settings) {
   std::string text = kHelpPrologue;
   text += kCrLf;
   text += R"(\fs32 {\b )";
-  text += FillIn(settings.Series ? HelpPiece(TK_TRANSLATE_NOOP("TSetupSupporter", "%1 %2 Series Settings Program"))
-                                 : HelpPiece(TK_TRANSLATE_NOOP("TSetupSupporter", "%1 %2 Settings Program")),
-                 {settings.CompanyName, settings.CardName});
+  // Escaped once filled in: the names may have letters beyond ASCII too.
+  text += RtfEscaped(ProductTitle(settings));
   text += R"(}\fs24)";
   text += kCrLf;
   text += R"(\par\par )";

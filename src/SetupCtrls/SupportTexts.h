@@ -18,6 +18,8 @@ struct TSupportTextSettings {
   bool CardList = false;
 };
 
+// "<company> <card> Series Settings Program": the Help window's heading and the About box's.
+std::string ProductTitle(const TSupportTextSettings& settings);
 std::string HeaderText(const TSupportTextSettings& settings, bool cardFound);
 std::string HelpText(const TSupportTextSettings& settings);
 std::string TechSupportText(const TSupportTextSettings& settings);

@@ -1,11 +1,18 @@
 #pragma once
-// The program's own command-line options. It takes only --help and --version, which answer on
-// standard output and end the program; every other argument is left to the toolkit, which hands
-// the windowing system its own options (-platform, -display, ...), and is otherwise ignored.
+// The program's command line, read before the window system starts. The program's own options
+// are --help (-h) and --version, which answer on standard output and end the program; the
+// toolkit's options (-platform, -display, -reverse, -style, ...) are left to the toolkit. Any
+// other option, or an argument that is no option, is an error: a message on standard error and
+// status 2. After "--" nothing is read.
 
 #include <optional>
 #include <string>
 
-// The text that --help or --version (whichever comes first, before any "--") asks for; none
-// when the program is to start.
-std::optional<std::string> InformationalAnswer(int argc, const char* const* argv);
+struct TCommandLineAnswer {
+  int Status = 0;
+  // For standard output, or with a non-zero status for standard error.
+  std::string Text;
+};
+
+// None when the program is to start.
+std::optional<TCommandLineAnswer> CommandLineAnswer(int argc, const char* const* argv);

@@ -10,6 +10,7 @@
 #include "SetupCtrls/SetupCtrlsClasses.h"
 #include "SetupCtrls/SetupSupporter.h"
 #include "SetupCtrls/TechForm.h"
+#include "template/AboutBox.h"
 #include "template/ProtocolLauncher.h"
 #include "toolkit/Application.h"
 #include "toolkit/Button.h"
@@ -36,12 +37,15 @@ TMainForm::TMainForm(tk::TComponent* AOwner) : tk::TForm(AOwner) {
   RegisterMethod("Howtousethisprogram1Click",
                  tk::TNotifyEvent([this](tk::TObject* s) { Howtousethisprogram1Click(s); }));
   RegisterMethod("TechnicalSupport1Click", tk::TNotifyEvent([this](tk::TObject* s) { TechnicalSupport1Click(s); }));
+  RegisterMethod("About1Click", tk::TNotifyEvent([this](tk::TObject* s) { About1Click(s); }));
   DeclareField("MainMenu1", MainMenu1);
   DeclareField("File1", File1);
   DeclareField("Help1", Help1);
   DeclareField("Howtousethisprogram1", Howtousethisprogram1);
   DeclareField("Exit2", Exit2);
   DeclareField("TechnicalSupport1", TechnicalSupport1);
+  DeclareField("N1", N1);
+  DeclareField("About1", About1);
   DeclareField("BoardImage1", BoardImage1);
   DeclareField("IENHighlight", IENHighlight);
   DeclareField("SetSup", SetSup);
@@ -85,3 +89,5 @@ void TMainForm::Howtousethisprogram1Click(tk::TObject*) {
 void TMainForm::TechnicalSupport1Click(tk::TObject*) {
   if (TTechForm* tech = SetSup->TechForm()) tech->SetVisible(true);
 }
+
+void TMainForm::About1Click(tk::TObject*) { ShowAboutBox(SetSup->TextSettings()); }

@@ -35,6 +35,8 @@ class TMainForm : public tk::TForm {
   tk::TMenuItem* Howtousethisprogram1 = nullptr;
   tk::TMenuItem* Exit2 = nullptr;
   tk::TMenuItem* TechnicalSupport1 = nullptr;
+  tk::TMenuItem* N1 = nullptr;
+  tk::TMenuItem* About1 = nullptr;
   TBoardImage* BoardImage1 = nullptr;
   TBoardHighlight* IENHighlight = nullptr;
   TSetupSupporter* SetSup = nullptr;
@@ -60,6 +62,7 @@ class TMainForm : public tk::TForm {
   // Show the supporter's windows; before the first idle moment there is none to show.
   void Howtousethisprogram1Click(tk::TObject* Sender);
   void TechnicalSupport1Click(tk::TObject* Sender);
+  void About1Click(tk::TObject* Sender);
 };
 
 extern TMainForm* MainForm;

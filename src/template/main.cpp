@@ -30,9 +30,13 @@ std::vector<std::string> TranslationFolders() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (const auto answer = InformationalAnswer(argc, argv)) {
+  if (const auto answer = CommandLineAnswer(argc, argv)) {
+    if (answer->Status != 0) {
+      std::fputs(answer->Text.c_str(), stderr);
+      return answer->Status;
+    }
     // A full or closed standard output is a failure, as with any command that prints.
-    if (std::fputs(answer->c_str(), stdout) >= 0 && std::fflush(stdout) == 0) return 0;
+    if (std::fputs(answer->Text.c_str(), stdout) >= 0 && std::fflush(stdout) == 0) return 0;
     std::fprintf(stderr, "lumet-s4-setup: cannot write to standard output: %s\n", std::strerror(errno));
     return 1;
   }

@@ -59,6 +59,7 @@ void RegisterMenus() {
   item.Boolean<TMenuItem>("Visible", &TMenuItem::SetVisible);
   item.Boolean<TMenuItem>("RadioItem", &TMenuItem::SetRadioItem);
   item.Integer<TMenuItem>("GroupIndex", &TMenuItem::SetGroupIndex);
+  item.Integer<TMenuItem, TShortCut>("ShortCut", &TMenuItem::SetShortCut);
   item.Event<TMenuItem, TNotifyEvent>("OnClick", &TMenuItem::OnClick);
 }
 

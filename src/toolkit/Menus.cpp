@@ -41,6 +41,12 @@ void TMenuItem::SetRadioItem(bool v) {
   Changed();
 }
 
+void TMenuItem::SetShortCut(TShortCut v) {
+  if (v == FShortCut) return;
+  FShortCut = v;
+  Changed();
+}
+
 int TMenuItem::IndexOf(const TMenuItem* item) const {
   auto it = std::find(FItems.begin(), FItems.end(), item);
   return it == FItems.end() ? -1 : static_cast<int>(it - FItems.begin());

@@ -2,6 +2,7 @@
 // Menus: the item tree is the truth for captions, order, names and check marks; the window's
 // menu bar mirrors it.
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -11,6 +12,15 @@
 namespace tk {
 
 class TMenu;
+
+// A key and its modifiers that pick a menu item from anywhere in its window, as declared content
+// writes them: the virtual key (VK_F1, 'Q', ...) in the low byte, the modifier bits above it.
+using TShortCut = std::uint16_t;
+constexpr TShortCut scShift = 0x2000;
+constexpr TShortCut scCtrl = 0x4000;
+constexpr TShortCut scAlt = 0x8000;
+constexpr TShortCut scNone = 0;
+constexpr TShortCut ShortCut(unsigned key, TShortCut modifiers) { return TShortCut((key & 0xFF) | modifiers); }
 
 class TMenuItem : public TComponent {
  public:
@@ -28,6 +38,9 @@ class TMenuItem : public TComponent {
   void SetVisible(bool v);
   bool RadioItem() const { return FRadioItem; }
   void SetRadioItem(bool v);
+  // Shown beside the caption; scNone for none.
+  TShortCut ShortCut() const { return FShortCut; }
+  void SetShortCut(TShortCut v);
   int GroupIndex() const { return FGroupIndex; }
   void SetGroupIndex(int v) { FGroupIndex = v; }
 
@@ -57,6 +70,7 @@ class TMenuItem : public TComponent {
   bool FVisible = true;
   bool FRadioItem = false;
   int FGroupIndex = 0;
+  TShortCut FShortCut = scNone;
   std::vector<TMenuItem*> FItems;
   TMenuItem* FParent = nullptr;
   TMenu* FMenu = nullptr;  // set on the root item only

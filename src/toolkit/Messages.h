@@ -66,6 +66,10 @@ constexpr unsigned VK_LEFT = 0x25;
 constexpr unsigned VK_UP = 0x26;
 constexpr unsigned VK_RIGHT = 0x27;
 constexpr unsigned VK_DOWN = 0x28;
+// VK_F1 to VK_F24 follow each other.
+constexpr unsigned VK_F1 = 0x70;
+constexpr unsigned VK_F12 = 0x7B;
+constexpr unsigned VK_F24 = 0x87;
 
 // Mouse messages carry the client position as two signed 16-bit halves.
 constexpr LPARAM MakePointParam(int x, int y) {

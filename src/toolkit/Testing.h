@@ -62,9 +62,10 @@ void GrabFromScreen(TWinControl* control, TBitmap& out);
 // Whether the window system shows the top-level window of the control (mapped and exposed).
 bool IsExposed(TWinControl* control);
 
-// Presses and releases a key (VK_TAB, VK_RETURN, VK_ESCAPE, VK_SPACE, the arrows) as the window system
-// would: it goes to the form window's focused widget (the window itself when none), and on to
-// its parents while nobody takes it. Raises for another key.
+// Presses and releases a key (VK_TAB, VK_RETURN, VK_ESCAPE, VK_SPACE, the arrows; a letter,
+// digit or function key without the character it would type) as the window system would: it
+// goes to the form window's focused widget (the window itself when none), and on to its parents
+// while nobody takes it. Raises for another key.
 void SendKey(TCustomForm* form, unsigned key, TShiftState shift = {});
 // Presses and releases the left mouse button at the middle of the control's window.
 void ClickWindow(TWinControl* control);

@@ -20,6 +20,7 @@
 #include "toolkit/Canvas.h"
 #include "toolkit/JPEGImage.h"
 #include "toolkit/Menus.h"
+#include "toolkit/Messages.h"
 #include "toolkit/Testing.h"
 
 using namespace tk;
@@ -79,13 +80,24 @@ TEST_F(MainWindow, TheMenuBarHoldsExactlyFileAndHelp) {
   EXPECT_EQ(form->File1->Items(0), form->Exit2);
   EXPECT_EQ(form->Exit2->Caption(), "&Exit");
   EXPECT_EQ(form->Help1->Caption(), "&Help");
-  ASSERT_EQ(form->Help1->Count(), 2);
+  ASSERT_EQ(form->Help1->Count(), 4);
   EXPECT_EQ(form->Help1->Items(0), form->Howtousethisprogram1);
   EXPECT_EQ(form->Howtousethisprogram1->Caption(), "H&ow to use this program");
   EXPECT_EQ(form->Help1->Items(1), form->TechnicalSupport1);
   EXPECT_EQ(form->TechnicalSupport1->Caption(), "&Technical Support");
-  for (TMenuItem* item : {form->File1, form->Exit2, form->Help1, form->Howtousethisprogram1, form->TechnicalSupport1})
+  EXPECT_EQ(form->Help1->Items(2)->Caption(), "-");
+  EXPECT_EQ(form->Help1->Items(3), form->About1);
+  EXPECT_EQ(form->About1->Caption(), "&About");
+  for (TMenuItem* item :
+       {form->File1, form->Exit2, form->Help1, form->Howtousethisprogram1, form->TechnicalSupport1, form->About1})
     EXPECT_FALSE(item->Checked()) << item->Name();
+}
+
+TEST_F(MainWindow, HelpAndExitHaveTheDesktopsShortcuts) {
+  EXPECT_EQ(form->Howtousethisprogram1->ShortCut(), ShortCut(VK_F1, scNone));
+  EXPECT_EQ(form->Exit2->ShortCut(), ShortCut('Q', scCtrl));
+  for (TMenuItem* item : {form->File1, form->Help1, form->TechnicalSupport1, form->About1})
+    EXPECT_EQ(item->ShortCut(), scNone) << item->Name();
 }
 
 TEST_F(MainWindow, ExitAsksTheWindowToClose) {

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# The program's command line: --help and --version answer on standard output with status 0 and
-# start nothing, and fail with a message when they cannot write it; a window system that cannot
+# The program's command line: --help (-h) and --version answer on standard output with status 0
+# and start nothing, and fail with a message when they cannot write it; an option the program
+# does not know, an option without its value and an argument that is none are refused on
+# standard error with status 2, before any display is needed; Qt's own options pass; a window system that cannot
 # start is reported in one line of our own on standard error with status 1 ("no display" only
 # when there is none to reach, else Qt's reason); Qt's own options still reach Qt. Run on a
 # display (DISPLAY set), the failures with a working display are tried too.
@@ -46,12 +48,44 @@ while IFS='|' read -r args first_line; do
   [ "$(head -n1 <<<"$OUT")" = "$first_line" ] || fail "'$args' printed \"$(head -n1 <<<"$OUT")\", expected \"$first_line\""
 done <<EOF_CASES
 --help|Usage: lumet-s4-setup [OPTION]
+-h|Usage: lumet-s4-setup [OPTION]
 --version|lumet-s4-setup $version
 --version --help|lumet-s4-setup $version
+--help --bogus|Usage: lumet-s4-setup [OPTION]
 -platform offscreen --help|Usage: lumet-s4-setup [OPTION]
+--platform offscreen -reverse -style fusion -style=fusion --version|lumet-s4-setup $version
+-display :0 -qwindowtitle a -widgetcount -h|Usage: lumet-s4-setup [OPTION]
 EOF_CASES
 run --help
 grep -q -- '--version' <<<"$OUT" || fail "--help does not name --version"
+# GNU's form: the name and version, then a copyright line and the terms.
+run --version
+[ "$(wc -l <<<"$OUT")" -eq 3 ] || fail "--version printed $(wc -l <<<"$OUT") lines, expected 3: $OUT"
+[[ $(sed -n 2p <<<"$OUT") == "Copyright "[0-9]*" "?* ]] || fail "--version's second line is no copyright line: $OUT"
+[ -n "$(sed -n 3p <<<"$OUT")" ] || fail "--version names no licence: $OUT"
+
+# Refused arguments: the first error line names the argument, the second points to --help;
+# nothing goes to standard output and no window system is started (none is reachable here).
+hint="Try 'lumet-s4-setup --help' for more information."
+while IFS='|' read -r args expected; do
+  read -ra argv <<<"$args"
+  run "${argv[@]}"
+  [ "$STATUS" -eq 2 ] || fail "'$args' ended with status $STATUS, expected 2 (stderr: $ERR)"
+  [ -z "$OUT" ] || fail "'$args' wrote to standard output: $OUT"
+  [ "$ERR" = "$expected"$'\n'"$hint" ] || fail "'$args' said \"$ERR\", expected \"$expected\" and the hint"
+done <<EOF_CASES
+--bogus|lumet-s4-setup: unrecognized option '--bogus'
+-x|lumet-s4-setup: unrecognized option '-x'
+--helpme|lumet-s4-setup: unrecognized option '--helpme'
+-reverse=yes|lumet-s4-setup: unrecognized option '-reverse=yes'
+-platform=offscreen|lumet-s4-setup: unrecognized option '-platform=offscreen'
+--bogus --help|lumet-s4-setup: unrecognized option '--bogus'
+-platform offscreen --bogus|lumet-s4-setup: unrecognized option '--bogus'
+-platform|lumet-s4-setup: option '-platform' requires an argument
+-reverse -style|lumet-s4-setup: option '-style' requires an argument
+card.txt|lumet-s4-setup: unexpected argument 'card.txt'
+-|lumet-s4-setup: unexpected argument '-'
+EOF_CASES
 
 # A full standard output: the answer is lost, which is an error like any command's failed write.
 for option in --version --help; do
@@ -100,8 +134,19 @@ EOF_CASES
 run -- --version
 [ "$STATUS" -eq 1 ] || fail "'-- --version' was taken as an option (status $STATUS)"
 
-# Qt's own option chooses the platform: offscreen needs no display, so the program keeps running.
+# Qt's own options reach Qt: offscreen needs no display, so the program keeps running; with a
+# working display named only by -display (DISPLAY unset) it runs, which it could not without
+# Qt taking the option; -reverse and the style options are taken there as well.
 LIMIT=3
 run -platform offscreen
 [ "$STATUS" -eq 124 ] || fail "with -platform offscreen the program ended with status $STATUS instead of running (stderr: $ERR)"
-echo "PASS: --help, --version, a full output, window systems that cannot start and -platform behave"
+if [ -n "$real_display" ]; then
+  for args in "-display $real_display" "-display $real_display -reverse -style fusion" "--display $real_display -style=fusion"; do
+    read -ra argv <<<"$args"
+    run "${argv[@]}"
+    [ "$STATUS" -eq 124 ] || fail "with '$args' the program ended with status $STATUS instead of running (stderr: $ERR)"
+  done
+else
+  echo "  (no display given: skipped -display, -reverse and -style on a working display)"
+fi
+echo "PASS: --help, -h, --version, refused arguments, a full output, window systems that cannot start and Qt's options behave"

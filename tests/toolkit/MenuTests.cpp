@@ -4,10 +4,13 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTest>
 
 #include "toolkit/Form.h"
 #include "toolkit/Menus.h"
+#include "toolkit/Messages.h"
 #include "toolkit/Testing.h"
+#include "toolkit/qt/ShortCutKeys.h"
 
 using namespace tk;
 
@@ -113,6 +116,48 @@ TEST_F(Menu, AnItemFreedFromItsOwnHandlerLeavesTheMenu) {
   ActionNamed(bar, "Check1")->trigger();
   EXPECT_EQ(fileItem->Count(), 0);
   EXPECT_TRUE(tk::testing::RunUntil([&] { return ActionNamed(bar, "Check1") == nullptr; }, 2000));
+}
+
+TEST_F(Menu, AShortCutPicksTheItemFromTheWindowAndIsShownInTheMenu) {
+  check->SetShortCut(ShortCut('Q', scCtrl));
+  auto hasShortCut = [&] {
+    QAction* a = ActionNamed(bar, "Check1");
+    return a && a->shortcut() == QKeySequence(Qt::CTRL | Qt::Key_Q);
+  };
+  ASSERT_TRUE(tk::testing::RunUntil(hasShortCut, 2000));
+  // The menu draws the shortcut beside the caption from the action's own key sequence; a
+  // keyboard press anywhere in the window reaches the item through Qt's shortcut map.
+  QWidget* window = bar->window();
+  window->activateWindow();
+  ASSERT_TRUE(tk::testing::RunUntil([&] { return QApplication::activeWindow() == window; }, 2000));
+  QTest::keyClick(window, Qt::Key_Q, Qt::ControlModifier);
+  EXPECT_EQ(clicks, 1);
+  QTest::keyClick(window, Qt::Key_Q);
+  EXPECT_EQ(clicks, 1) << "Q without Ctrl picked the item";
+
+  check->SetShortCut(scNone);
+  ASSERT_TRUE(tk::testing::RunUntil([&] { return ActionNamed(bar, "Check1")->shortcut().isEmpty(); }, 2000));
+  QTest::keyClick(window, Qt::Key_Q, Qt::ControlModifier);
+  EXPECT_EQ(clicks, 1) << "a removed shortcut still picked the item";
+}
+
+TEST(ShortCutKeys, EachShortCutBecomesTheSameKeyForQt) {
+  const struct {
+    TShortCut ShortCut;
+    QKeySequence Expected;
+  } cases[] = {
+      {ShortCut(VK_F1, scNone), QKeySequence(Qt::Key_F1)},
+      {ShortCut(VK_F24, scNone), QKeySequence(Qt::Key_F24)},
+      {ShortCut('Q', scCtrl), QKeySequence(Qt::CTRL | Qt::Key_Q)},
+      {ShortCut('7', scAlt), QKeySequence(Qt::ALT | Qt::Key_7)},
+      {ShortCut(VK_F12, scShift | scCtrl | scAlt), QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::ALT | Qt::Key_F12)},
+      {ShortCut(VK_RETURN, scCtrl), QKeySequence(Qt::CTRL | Qt::Key_Return)},
+      {ShortCut(VK_DOWN, scShift), QKeySequence(Qt::SHIFT | Qt::Key_Down)},
+      {scNone, QKeySequence()},
+      // A key Qt has no name for, with or without modifiers: no shortcut rather than another key.
+      {ShortCut(0x07, scCtrl), QKeySequence()},
+  };
+  for (const auto& c : cases) EXPECT_EQ(KeySequenceOf(c.ShortCut), c.Expected) << "shortcut " << c.ShortCut;
 }
 
 TEST(MenuTree, ItemsKnowTheirPlace) {

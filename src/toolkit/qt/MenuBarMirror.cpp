@@ -1,6 +1,7 @@
-// Implemented: captions with accelerators, separators ("-"), nested submenus, enabled and visible
-// states, check marks that change only when code sets them, click dispatch.
-// Missing: shortcuts, bitmaps, owner-drawn items.
+// Implemented: captions with accelerators, shortcuts (shown beside the caption, taken anywhere in
+// the window), separators ("-"), nested submenus, enabled and visible states, check marks that
+// change only when code sets them, click dispatch.
+// Missing: bitmaps, owner-drawn items.
 #include "toolkit/qt/MenuBarMirror.h"
 
 #include <QMenu>
@@ -8,6 +9,7 @@
 
 #include "toolkit/Menus.h"
 #include "toolkit/SafeCall.h"
+#include "toolkit/qt/ShortCutKeys.h"
 
 namespace tk {
 
@@ -56,6 +58,7 @@ void TMenuBarMirror::AddItems(QWidget* target, TMenuItem* parent) {
       action = new QAction(caption, target);
       action->setCheckable(item->Checked() || item->RadioItem());
       action->setChecked(item->Checked());
+      action->setShortcut(KeySequenceOf(item->ShortCut()));
       QObject::connect(action, &QAction::triggered, &FContext, [this, item, action] { Trigger(item, action); });
     }
     action->setObjectName(QString::fromStdString(item->Name()));

@@ -8,45 +8,32 @@
 #include "toolkit/Form.h"
 #include "toolkit/Testing.h"
 #include "toolkit/qt/QtWidgetBackend.h"
+#include "toolkit/qt/ShortCutKeys.h"
 
 namespace tk::testing {
 
 void SendKey(TCustomForm* form, unsigned key, TShiftState shift) {
   Qt::KeyboardModifiers modifiers = shift.Contains(ssShift) ? Qt::ShiftModifier : Qt::NoModifier;
-  int qtKey = 0;
+  int qtKey = QtKeyOf(key);
+  if (qtKey == 0) throw Exception("SendKey: no such key " + std::to_string(key));
+  // Qt names Shift+Tab a key of its own.
+  if (key == VK_TAB && shift.Contains(ssShift)) qtKey = Qt::Key_Backtab;
   QString text;
   switch (key) {
     case VK_TAB:
-      // Qt names Shift+Tab a key of its own.
-      qtKey = shift.Contains(ssShift) ? Qt::Key_Backtab : Qt::Key_Tab;
       text = QStringLiteral("\t");
       break;
     case VK_RETURN:
-      qtKey = Qt::Key_Return;
       text = QStringLiteral("\r");
       break;
     case VK_ESCAPE:
-      qtKey = Qt::Key_Escape;
       text = QString(QChar(0x1B));
       break;
     case VK_SPACE:
-      qtKey = Qt::Key_Space;
       text = QStringLiteral(" ");
       break;
-    case VK_LEFT:
-      qtKey = Qt::Key_Left;
-      break;
-    case VK_UP:
-      qtKey = Qt::Key_Up;
-      break;
-    case VK_RIGHT:
-      qtKey = Qt::Key_Right;
-      break;
-    case VK_DOWN:
-      qtKey = Qt::Key_Down;
-      break;
     default:
-      throw Exception("SendKey: no such key " + std::to_string(key));
+      break;
   }
   QPointer<QWidget> window = QtBackendOf(form)->Widget();
   auto focused = [&]() -> QWidget* { return window->focusWidget() ? window->focusWidget() : window.data(); };

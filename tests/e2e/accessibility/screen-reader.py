@@ -1,7 +1,9 @@
 """An AT-SPI client that reads and drives the program as a screen reader would: finds the
 Termination circle as a button of the main frame, presses it through its action, toggles a box
 of the popup through its Toggle action and then with a real key press and reads the DIP switch's
-positions after each, then opens the Help window and reads its heading and text. Every step waits for its condition with a deadline."""
+positions after each, then opens the Help window and reads its heading and text, reads the
+shortcuts of the menu items F1 and Ctrl+Q pick, and opens Help > About and reads it. Every step
+waits for its condition with a deadline."""
 import subprocess
 import sys
 
@@ -79,4 +81,44 @@ content = text.getText(0, text.characterCount)
 if "circle" not in content.lower():
     fail("the Help text reads %r" % content[:200])
 print("Help text: %d characters" % len(content))
+
+
+def menu_item_named(caption):
+    return wait_for('the menu item "%s"' % caption, lambda: next(
+        (n for n in walk(main) if n.getRoleName() == "menu item" and n.name.replace("&", "") == caption), None))
+
+
+# A screen reader announces a menu item's shortcut with it.
+for caption, shortcut in (("How to use this program", "F1"), ("Exit", "Ctrl+Q")):
+    item = menu_item_named(caption)
+    bindings = [item.queryAction().getKeyBinding(i) for i in range(item.queryAction().nActions)]
+    if not any(shortcut in binding for binding in bindings):
+        fail("the menu item %r offers the key bindings %r, not %s" % (caption, bindings, shortcut))
+    print("%s: key bindings %r" % (caption, bindings))
+
+# Help > About through the item's action. The box is modal: the program answers the action's
+# call once the box closes, so the call waits in a process of its own while this one reads.
+menu_item_named("About")
+activation = subprocess.Popen([sys.executable, "-c", """
+import sys, pyatspi
+for app in pyatspi.Registry.getDesktop(0):
+    if app is not None and app.get_process_id() == int(sys.argv[1]):
+        for node in pyatspi.findAllDescendants(app, lambda n: n.getRoleName() == "menu item" and n.name.replace("&", "") == "About"):
+            node.queryAction().doAction(0)
+""", sys.argv[1]])
+about = wait_for("the About box", lambda: (w := window("alert", "About Lumet-S4 Setup") or
+                                                window("dialog", "About Lumet-S4 Setup")) and showing(w) and w)
+about_text = wait_for("the About box's text", lambda: " ".join(
+    n.name for n in walk(about) if n.getRoleName() == "label" and "Lumet-S4 Setup " in n.name))
+for expected in ("Quorlan Lumet-S4 Series Settings Program", "Copyright ", "No licence has been granted"):
+    if expected not in about_text:
+        fail("the About box reads %r, without %r" % (about_text, expected))
+ok = find(about, "push button", "OK")
+if not ok:
+    fail("the About box has no button \"OK\"")
+print("About box: %r" % about_text)
+press(ok, "press")
+wait_for("the About box to close", lambda: not showing(about))
+if activation.wait(timeout=20) != 0:
+    fail("the About item's action failed")
 print("PASS")

@@ -22,7 +22,7 @@ prefix=$work/prefix
 program=$prefix/lib/lumet-s4-setup/lumet-s4-setup
 
 # Every file and link, and nothing else: a rule that installs elsewhere or too much shows here.
-metainfo=share/metainfo/example.lumet_s4_setup.LumetS4Setup.metainfo.xml
+metainfo=share/metainfo/org.lumet_s4_setup.lumet_s4_setup.metainfo.xml
 expected=(bin/lumet-s4-setup lib/lumet-s4-setup/lumet-s4-setup share/applications/lumet-s4-setup.desktop
   "$metainfo" share/icons/hicolor/scalable/apps/lumet-s4-setup.svg share/man/man1/lumet-s4-setup.1.gz
   share/doc/lumet-s4-setup/changelog.gz share/doc/lumet-s4-setup/copyright
@@ -49,10 +49,32 @@ gzip -dc "$prefix/share/man/man1/lumet-s4-setup.1.gz" | grep -q '^\.TH LUMET-S4-
 
 desktop=$prefix/share/applications/lumet-s4-setup.desktop
 desktop-file-validate "$desktop" || fail "desktop-file-validate rejects $desktop"
-appstreamcli validate --no-net "$prefix/$metainfo" || fail "appstreamcli rejects $metainfo"
+appstreamcli validate --pedantic --no-net "$prefix/$metainfo" || fail "appstreamcli rejects $metainfo"
+grep -q '^✔ Validation was successful\.$' <(appstreamcli validate --pedantic --no-net "$prefix/$metainfo") ||
+  fail "appstreamcli has remarks on $metainfo"
 # The tree check also ties the metadata to the desktop entry it names.
 appstreamcli validate-tree --no-net "$prefix" || fail "appstreamcli rejects the installed tree"
 grep -qx 'Icon=lumet-s4-setup' "$desktop" || fail "the desktop entry does not name the icon lumet-s4-setup"
+
+# The copyright file is machine-readable, and it, the program and the metadata state the same
+# holder and terms: --version's copyright line is the file's, its licence line the text of the
+# file's licence for every file, whose name the metadata gives as the project's licence.
+copyright=$prefix/share/doc/lumet-s4-setup/copyright
+grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' "$copyright" ||
+  fail "$copyright does not declare the machine-readable format"
+files_all=$(awk '/^Files: \*$/{found=1} found && /^$/{exit} found' "$copyright")
+holder=$(sed -n 's/^Copyright: //p' <<<"$files_all")
+licence_name=$(sed -n 's/^License: //p' <<<"$files_all")
+licence_text=$(sed -n 's/^ //p' <<<"$files_all" | tr '\n' ' ' | sed 's/ $//')
+[ -n "$holder" ] && [ -n "$licence_name" ] && [ -n "$licence_text" ] ||
+  fail "the copyright file's paragraph for every file lacks a holder, a licence or its text"
+version_text=$("$program" --version)
+[ "$(sed -n 2p <<<"$version_text")" = "Copyright $holder" ] ||
+  fail "--version says \"$(sed -n 2p <<<"$version_text")\", the copyright file \"Copyright: $holder\""
+[ "$(sed -n 3p <<<"$version_text")" = "$licence_text" ] ||
+  fail "--version says \"$(sed -n 3p <<<"$version_text")\", the copyright file \"$licence_text\""
+grep -qx "  <project_license>$licence_name</project_license>" "$prefix/$metainfo" ||
+  fail "the metadata's project_license is not the copyright file's $licence_name"
 
 # Without a folder of utility builds the install has none beside the program (checked by the
 # layout above); with one, installing its component puts them there, as they are.

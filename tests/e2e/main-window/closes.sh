@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Each way of closing the main window ends the program with status 0:
 #   exit-key      File > Exit from the keyboard: Alt+F opens "&File", E chooses "&Exit"
+#   ctrl-q        Ctrl+Q, File > Exit's shortcut, on the main window
 #   close-button  the close button of the window manager's title bar, clicked with the pointer
 #   wm-close      the window manager's close request (Alt+F4)
 #   exit-help-open  File > Exit while the Help window is still open
@@ -55,6 +56,10 @@ case $way in
     ;;
   exit-key)
     exit_from_keyboard
+    ;;
+  ctrl-q)
+    wait_for_focus
+    xdotool key ctrl+q
     ;;
   close-button)
     click_title_button "$MAIN_WINDOW" 1

@@ -47,9 +47,10 @@ wait_until() {
 # Starts the program with the pointer parked in the screen's bottom right corner, so that
 # nothing under the pointer reacts to it while the window comes up. The window manager is
 # already running: virtual-display.sh starts the test only once it is.
+#   start_program <program> | start_program env <assignment...> <program>
 start_program() {
   xdotool mousemove 1279 1023
-  "$1" &
+  "$@" &
   PROGRAM_PID=$!
 }
 
@@ -406,6 +407,23 @@ find_window_named() {
 }
 
 no_window_named() { ! find_window_named "$1"; }
+
+# find_window_titled <caption>: as find_window_named, for any caption. It compares the UTF-8
+# title (_NET_WM_NAME): Qt puts the UTF-8 bytes into the Latin-1 WM_NAME too, which xdotool
+# matches first, so xdotool never finds a caption with a letter outside ASCII.
+find_window_titled() {
+  local w
+  FOUND_WINDOW=""
+  for w in $(xdotool search --all --onlyvisible --pid "$PROGRAM_PID" 2>/dev/null); do
+    if [ "$(xprop -id "$w" _NET_WM_NAME 2>/dev/null | sed -n 's/^_NET_WM_NAME(UTF8_STRING) = "\(.*\)"$/\1/p')" = "$1" ]; then
+      FOUND_WINDOW=$w
+      return 0
+    fi
+  done
+  return 1
+}
+
+no_window_titled() { ! find_window_titled "$1"; }
 
 # Waits until the Help window, which comes up by itself after start-up, is on screen; sets
 # HELP_WINDOW.

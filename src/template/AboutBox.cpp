@@ -1,0 +1,18 @@
+#include "template/AboutBox.h"
+
+#include "SetupCtrls/SupportTexts.h"
+#include "template/ProgramFacts.h"
+#include "toolkit/Dialogs.h"
+#include "toolkit/Translation.h"
+
+std::string AboutCaption() { return tk::Translate("AboutBox", "About Lumet-S4 Setup"); }
+
+std::string AboutText(const TSupportTextSettings& product) {
+  return std::string(kProgramTitle) + " " + kProgramVersion + "\n\n" + ProductTitle(product) + "\n" +
+         tk::Translate("AboutBox", "Technical support:") + " " + product.CompanyName + ", " + product.CallHow + "\n\n" +
+         kProgramCopyright + "\n" + tk::Translate("ProgramFacts", kProgramLicence);
+}
+
+void ShowAboutBox(const TSupportTextSettings& product) {
+  tk::MessageBox(AboutText(product), AboutCaption(), tk::MB_OK | tk::MB_ICONINFORMATION);
+}
