@@ -152,28 +152,31 @@ template <bool RingMode>
   for (int x = right; x < end; ++x) TintPixel<RingMode>(row, x, sx, vv, tint);
 }
 
-// The ellipse's rows: lastY + 1 rows of columns pixels, at scales sx and sy.
-template <bool RingMode>
-[[gnu::always_inline]] inline void TintRows(TBitmap& bitmap, int columns, int lastY, float sx, float sy,
-                                            const TTint& tint) {
+// The ellipse's rows: lastY + 1 rows of columns pixels, at scales sx and sy. Compiled twice, the
+// loops inlined into each: for processors with AVX2, chosen when the program is loaded, and for
+// any other. The AVX2 build works on eight pixels at a time and, being encoded as AVX, is spared
+// what SSE instructions cost after the drawing code that runs just before it has left the vector
+// registers' upper halves in use (about four times as long, measured). Internal: Clang calls such
+// a function from another file only if every declaration there carries the attribute too. The
+// tint comes by value, as the compiler would have to assume the pixels' stores could change it.
+[[gnu::target_clones("avx2", "default")]] void TintEllipse(TBitmap& bitmap, int columns, int lastY, float sx, float sy,
+                                                           bool ringMode, const TTint tint) {
   for (int y = 0; y <= lastY; ++y) {
     const float ys = static_cast<float>(y) * sy;
     const float v = ys - 1.0f;
     const float vv = v * v;
     // Adding a column's square never makes the sum smaller: such a row has no pixel inside.
     if (vv >= 1.0f) continue;
-    TintRow<RingMode>(bitmap.ScanLine(y), columns, sx, vv, tint);
+    if (ringMode)
+      TintRow<true>(bitmap.ScanLine(y), columns, sx, vv, tint);
+    else
+      TintRow<false>(bitmap.ScanLine(y), columns, sx, vv, tint);
   }
 }
 
 }  // namespace
 
-// Compiled twice, the loops inlined into each: for processors with AVX2, chosen when the program
-// is loaded, and for any other. The AVX2 build works on eight pixels at a time and, being encoded
-// as AVX, is spared what SSE instructions cost after the drawing code that runs just before it
-// has left the vector registers' upper halves in use (about four times as long, measured).
-[[gnu::target_clones("avx2", "default")]] void ApplyHighlightEffect(TBitmap& bitmap, int maxX, int maxY, bool ringMode,
-                                                                    TColor color, float strength) {
+void ApplyHighlightEffect(TBitmap& bitmap, int maxX, int maxY, bool ringMode, TColor color, float strength) {
   // An ellipse one pixel wide or high has no inside: the scale would divide by zero, so such a
   // bitmap stays as it is.
   if (maxX <= 0 || maxY <= 0) return;
@@ -184,8 +187,5 @@ template <bool RingMode>
   const float sy = 2.0f / static_cast<float>(maxY);
   const TTint tint{strength, static_cast<float>(GetBValue(color)), static_cast<float>(GetGValue(color)),
                    static_cast<float>(GetRValue(color))};
-  if (ringMode)
-    TintRows<true>(bitmap, lastX + 1, lastY, sx, sy, tint);
-  else
-    TintRows<false>(bitmap, lastX + 1, lastY, sx, sy, tint);
+  TintEllipse(bitmap, lastX + 1, lastY, sx, sy, ringMode, tint);
 }
