@@ -133,7 +133,7 @@ struct TReferenceCase {
 
 // The bytes the effect produced when its every pixel went through scalar code, recorded as a
 // hash of the whole bitmap: the main window's circles at 1x and 2x, odd and even widths,
-// widths below and around a multiple of four, and an ellipse clipped by its bitmap.
+// widths below, at and just past a multiple of eight, and an ellipse clipped by its bitmap.
 const TReferenceCase ReferenceCases[] = {
     {97, 105, 96, 104, htSettings, 0, 7681664173895613838u},
     {97, 105, 96, 104, htSettings, 1, 17879183712333354389u},
