@@ -90,7 +90,8 @@ TEST(BinaryBlock, RejectsEveryOtherCharacterAnywhereInARun) {
 
 TEST(BinaryBlock, CountsTheLinesOfALongBlock) {
   const std::vector<std::uint8_t> bytes = AllByteValues();
-  TContentLexer lexer(Spelled(bytes, {"stored picture", 64, "", "\n", false}) + " x", "test");
+  const std::string text = Spelled(bytes, {"stored picture", 64, "", "\n", false}) + " x";
+  TContentLexer lexer(text, "test");
   lexer.Advance();
   // 512 bytes at 32 a line: the opening line, 16 full lines and the closing brace's own line.
   EXPECT_EQ(lexer.Current().Text, "x");
