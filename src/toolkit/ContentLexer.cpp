@@ -3,6 +3,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include "toolkit/ContentError.h"
@@ -228,25 +229,65 @@ void TContentLexer::ReadCharCode() {
   AppendUtf8(FCurrent.Text, static_cast<char32_t>(code));
 }
 
-// A picture is stored as a block of tens of thousands of digit pairs, read at every start: its
-// size is reserved once, and whole pairs are taken without looking for the block's other
-// characters (spaces, line ends, its end), which break a pair run.
+namespace {
+// Digit pairs decoded a block at a time, in a loop of fixed length over plain bytes that the
+// compiler turns into vector instructions; a block holding any other character is left to the
+// character-by-character path.
+constexpr std::size_t PairsPerBlock = 16;
+
+// A hexadecimal digit's value from its code alone: the low four bits, plus nine for a letter.
+constexpr std::uint8_t NibbleOf(std::uint8_t c) { return static_cast<std::uint8_t>((c & 0x0F) + 9 * (c >> 6)); }
+
+// 1 for a hexadecimal digit, else 0; without a branch, so that it vectorises.
+constexpr std::uint8_t HexDigitFlag(std::uint8_t c) {
+  return static_cast<std::uint8_t>((static_cast<std::uint8_t>(c - '0') < 10) |
+                                   (static_cast<std::uint8_t>((c | 0x20) - 'a') < 6));
+}
+
+// Decodes the 2 * PairsPerBlock characters at text into out, unless one of them is no digit.
+bool DecodePairBlock(const char* text, std::uint8_t* out) {
+  std::array<std::uint8_t, PairsPerBlock> block;
+  std::uint8_t allDigits = 1;
+  for (std::size_t i = 0; i < PairsPerBlock; ++i) {
+    const auto high = static_cast<std::uint8_t>(text[2 * i]);
+    const auto low = static_cast<std::uint8_t>(text[2 * i + 1]);
+    block[i] = static_cast<std::uint8_t>(NibbleOf(high) << 4 | NibbleOf(low));
+    allDigits &= HexDigitFlag(high) & HexDigitFlag(low);
+  }
+  if (!allDigits) return false;
+  std::memcpy(out, block.data(), PairsPerBlock);
+  return true;
+}
+}  // namespace
+
+// A picture is stored as a block of tens of thousands of digit pairs, read at every start: the
+// bytes are sized once for the most the block can hold, and whole pairs are taken without
+// looking for the block's other characters (spaces, line ends, its end), which break a pair run.
 void TContentLexer::ReadBinary() {
   const int startLine = FLine;
   ++FPos;
   FCurrent.Kind = TContentTokenKind::Binary;
   std::vector<std::uint8_t>& bytes = FCurrent.Bytes;
   const std::size_t close = FText.find('}', FPos);
-  bytes.reserve(((close == std::string_view::npos ? FText.size() : close) - FPos) / 2);
+  const std::size_t limit = close == std::string_view::npos ? FText.size() : close;
+  bytes.resize((limit - FPos) / 2);
+  std::uint8_t* const out = bytes.data();
+  std::size_t count = 0;
   const char* const text = FText.data();
   int high = -1;
   for (;;) {
-    while (high < 0 && FPos + 1 < FText.size()) {
-      const int first = DigitValue(text[FPos]);
-      const int second = DigitValue(text[FPos + 1]);
-      if (first < 0 || second < 0) break;
-      bytes.push_back(static_cast<std::uint8_t>(first * 16 + second));
-      FPos += 2;
+    if (high < 0 && DigitValue(Peek()) >= 0) {
+      while (FPos + 2 * PairsPerBlock <= limit && DecodePairBlock(text + FPos, out + count)) {
+        count += PairsPerBlock;
+        FPos += 2 * PairsPerBlock;
+      }
+      while (FPos + 1 < FText.size()) {
+        const int first = DigitValue(text[FPos]);
+        const int second = DigitValue(text[FPos + 1]);
+        if (first < 0 || second < 0) break;
+        out[count++] = static_cast<std::uint8_t>(first * 16 + second);
+        FPos += 2;
+      }
     }
     if (AtEnd()) Fail(startLine, "unterminated binary data");
     const char c = Peek();
@@ -262,12 +303,13 @@ void TContentLexer::ReadBinary() {
     if (high < 0) {
       high = d;
     } else {
-      bytes.push_back(static_cast<std::uint8_t>(high * 16 + d));
+      out[count++] = static_cast<std::uint8_t>(high * 16 + d);
       high = -1;
     }
   }
   ++FPos;
   if (high >= 0) Fail(startLine, "binary data has an odd number of hex digits");
+  bytes.resize(count);
 }
 
 }  // namespace tk

@@ -101,3 +101,64 @@ TEST(HighlightEffect, ClipsAnEllipseLargerThanTheBitmap) {
   for (int y = 0; y < 20; ++y)
     for (int x = 0; x < 40; ++x) ASSERT_EQ(PixelAt(part, x, y), PixelAt(full, x, y)) << x << ", " << y;
 }
+
+namespace {
+
+// A photograph's stand-in in which every byte differs from its neighbours, the fourth too.
+void FillPattern(TBitmap& bitmap, int width, int height) {
+  bitmap.SetSize(width, height);
+  std::uint32_t state = 12345;
+  for (int y = 0; y < height; ++y) {
+    std::uint8_t* row = bitmap.ScanLine(y);
+    for (int i = 0; i < 4 * width; ++i)
+      row[i] = static_cast<std::uint8_t>((state = state * 1664525u + 1013904223u) >> 24);
+  }
+}
+
+std::uint64_t Fnv1a(const TBitmap& bitmap) {
+  std::uint64_t hash = 14695981039346656037u;
+  for (int y = 0; y < bitmap.Height(); ++y) {
+    const std::uint8_t* row = bitmap.ScanLine(y);
+    for (int i = 0; i < 4 * bitmap.Width(); ++i) hash = (hash ^ row[i]) * 1099511628211u;
+  }
+  return hash;
+}
+
+struct TReferenceCase {
+  int Width, Height, MaxX, MaxY;
+  THighlightType Kind;
+  int Look;  // 0 resting, 1 hot, 2 bright (ring mode)
+  std::uint64_t Hash;
+};
+
+// The bytes the effect produced when its every pixel went through scalar code, recorded as a
+// hash of the whole bitmap: the main window's circles at 1x and 2x, odd and even widths,
+// widths below, at and just past a multiple of eight, and an ellipse clipped by its bitmap.
+const TReferenceCase ReferenceCases[] = {
+    {97, 105, 96, 104, htSettings, 0, 7681664173895613838u},
+    {97, 105, 96, 104, htSettings, 1, 17879183712333354389u},
+    {97, 105, 96, 104, htSettings, 2, 4802318522594418122u},
+    {185, 185, 184, 184, htOptions, 0, 11936114525821241886u},
+    {185, 185, 184, 184, htOptions, 2, 13158274397426304432u},
+    {194, 210, 193, 209, htCalibration, 1, 8325869934388517120u},
+    {194, 210, 193, 209, htCalibration, 2, 5393323009631603487u},
+    {370, 370, 369, 369, htSettings, 2, 6797763978531515703u},
+    {3, 3, 2, 2, htSettings, 0, 13342905597156379935u},
+    {5, 7, 4, 6, htOptions, 2, 1328515123454065627u},
+    {8, 8, 7, 7, htCalibration, 0, 2053247534358569153u},
+    {9, 4, 8, 3, htSettings, 2, 1004464828803855647u},
+    {40, 20, 64, 64, htSettings, 1, 16728749460192325539u},
+};
+
+}  // namespace
+
+TEST(HighlightEffect, ProducesTheRecordedBytes) {
+  for (const TReferenceCase& c : ReferenceCases) {
+    const TKindLook look = LookOf(c.Kind);
+    const float strengths[] = {look.Normal, look.Hot, look.Bright};
+    TBitmap bitmap;
+    FillPattern(bitmap, c.Width, c.Height);
+    ApplyHighlightEffect(bitmap, c.MaxX, c.MaxY, c.Look == 2, look.Color, strengths[c.Look]);
+    EXPECT_EQ(Fnv1a(bitmap), c.Hash) << c.Width << " x " << c.Height << ", kind " << int(c.Kind) << ", look " << c.Look;
+  }
+}
