@@ -26,5 +26,7 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${LUMET_HOMEPAGE_URL})
 # Libraries come from dpkg-shlibdeps; it cannot see the fonts that stand in for the Windows ones.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, fonts-liberation")
+# "Change Protocols" asks for administrator rights through pkexec; the rest works without it.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS pkexec)
 
 include(CPack)
