@@ -31,7 +31,9 @@ std::string NotStarted(int errorCode) {
   return "The protocol utility could not be started (error " + std::to_string(errorCode) + ").";
 }
 
-std::string AuthenticationDismissed() { return "The protocol utility was not started: the authentication was cancelled."; }
+std::string AuthenticationDismissed() {
+  return "The protocol utility was not started: the authentication was cancelled.";
+}
 
 std::string NotAuthorized() {
   return "The protocol utility was not started: the authentication failed, or you are not allowed to change the "

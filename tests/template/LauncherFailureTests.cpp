@@ -138,7 +138,6 @@ TEST_F(LauncherFailure, InstalledBuildStartsInPlaceThroughPkexec) {
   EXPECT_EQ(ReadFile(PkexecRecord), installed.Path() + "/Protocol64.ex_\n");
   EXPECT_FALSE(fs::exists(Copy()));
   EXPECT_TRUE(Pauses.empty());
-
 }
 
 }  // namespace
