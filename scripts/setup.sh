@@ -13,6 +13,9 @@ run_packages=(
   # Xvfb with openbox, awaited with xprop and xwininfo) and saves a screenshot of it
   # (scripts/screenshot.sh: xdotool finds and closes the window, ImageMagick's import shoots).
   xvfb openbox x11-utils xdotool imagemagick
+  # The translations: lupdate and lrelease (qt6-l10n-tools), CMake's Qt6LinguistTools
+  # (qt6-tools-dev), and Qt's own catalogues for the buttons of its dialogs.
+  qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
 )
 
 test_packages=(

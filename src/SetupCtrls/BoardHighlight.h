@@ -28,8 +28,9 @@ std::string RemoveAmpersands(std::string text);
 // The title reduced to an identifier (letters, digits, "_", not starting with a digit); may be
 // empty. The stem of the circle's menu item name.
 std::string MakeIdentifier(std::string text);
-// The menu-bar entry under which circles of the kind are listed ("&Settings", ...).
-const char* MenuGroupCaption(THighlightType kind);
+// The menu-bar entry under which circles of the kind are listed ("&Settings", ...), in the
+// user's language.
+std::string MenuGroupCaption(THighlightType kind);
 
 // The first parameter of a circle's CM_MOUSEENTER and CM_MOUSELEAVE: the toolkit sends 0, a
 // circle passing the notification on to its linked circles sends this, and such a notification

@@ -1,7 +1,6 @@
 // The circles' entries in the board image's menu bar: one group entry per kind, one item per
 // group of linked circles; and the rule that keeps one content panel from serving circles
 // that are not linked.
-#include <algorithm>
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -9,6 +8,7 @@
 #include "SetupCtrls/BoardHighlight.h"
 #include "SetupCtrls/RadioPanel.h"
 #include "toolkit/Menus.h"
+#include "toolkit/Translation.h"
 
 using namespace tk;
 
@@ -17,15 +17,16 @@ namespace {
 struct TMenuGroup {
   const char* Caption;
   const char* NameStem;
-  // The group entry goes before the first top-level entry with one of these captions, so the
-  // groups stand in the order Settings, Calibration, Options, all before Help.
-  std::vector<std::string> Followers;
+  // The group entry goes before the first top-level entry of one of these groups or the menu's
+  // Help entry, so the groups stand in the order Settings, Calibration, Options, all before Help.
+  std::vector<THighlightType> Followers;
 };
 
 const TMenuGroup& GroupOf(THighlightType kind) {
-  static const TMenuGroup options{"&Options", "Options", {"&Help"}};
-  static const TMenuGroup settings{"&Settings", "Settings", {"&Calibration", "&Options", "&Help"}};
-  static const TMenuGroup calibration{"&Calibration", "Calibration", {"&Options", "&Help"}};
+  static const TMenuGroup options{TK_TRANSLATE_NOOP("TBoardHighlight", "&Options"), "Options", {}};
+  static const TMenuGroup settings{
+      TK_TRANSLATE_NOOP("TBoardHighlight", "&Settings"), "Settings", {htCalibration, htOptions}};
+  static const TMenuGroup calibration{TK_TRANSLATE_NOOP("TBoardHighlight", "&Calibration"), "Calibration", {htOptions}};
   switch (kind) {
     case htOptions:
       return options;
@@ -49,6 +50,18 @@ std::string FreeName(const TComponent* owner, const std::string& stem) {
   }
 }
 
+// The Help entry as the menu's form declares it, in the user's language.
+std::string HelpCaption(const TMainMenu& menu) {
+  return Translate(menu.Owner() ? menu.Owner()->ClassName() : std::string(), "&Help");
+}
+
+bool IsFollower(const TMenuGroup& group, const std::string& caption, const std::string& help) {
+  if (caption == help) return true;
+  for (const THighlightType kind : group.Followers)
+    if (caption == MenuGroupCaption(kind)) return true;
+  return false;
+}
+
 TMenuItem* FindTopLevel(const TMainMenu& menu, const std::string& caption) {
   TMenuItem* items = menu.Items();
   for (int i = 0; i < items->Count(); ++i)
@@ -58,7 +71,7 @@ TMenuItem* FindTopLevel(const TMainMenu& menu, const std::string& caption) {
 
 }  // namespace
 
-const char* MenuGroupCaption(THighlightType kind) { return GroupOf(kind).Caption; }
+std::string MenuGroupCaption(THighlightType kind) { return Translate("TBoardHighlight", GroupOf(kind).Caption); }
 
 TMenuItem* TBoardHighlight::CreateMenuItem(const std::string& caption, const std::string& stem) const {
   TComponent* owner = FBoardMenu.Get()->Owner();
@@ -74,17 +87,17 @@ void TBoardHighlight::RegisterInMenu() {
   const TMenuGroup& group = GroupOf(FHighlightType);
   TMenuItem* bar = menu->Items();
   const int count = bar->Count();
-  TMenuItem* entry = FindTopLevel(*menu, group.Caption);
+  const std::string caption = Translate("TBoardHighlight", group.Caption);
+  TMenuItem* entry = FindTopLevel(*menu, caption);
   if (entry) {
     // A linked circle has registered the shared item already.
     for (int i = 0; i < entry->Count(); ++i)
       if (entry->Items(i)->Caption() == FTitle) return;
   } else {
+    const std::string help = HelpCaption(*menu);
     int at = 0;
-    while (at < count && std::find(group.Followers.begin(), group.Followers.end(), bar->Items(at)->Caption()) ==
-                             group.Followers.end())
-      ++at;
-    entry = CreateMenuItem(group.Caption, group.NameStem);
+    while (at < count && !IsFollower(group, bar->Items(at)->Caption(), help)) ++at;
+    entry = CreateMenuItem(caption, group.NameStem);
     bar->Insert(at, entry);
   }
   if (FTitle.empty()) return;

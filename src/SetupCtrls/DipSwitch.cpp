@@ -6,6 +6,7 @@
 #include "SetupCtrls/PopupForm.h"
 #include "toolkit/Canvas.h"
 #include "toolkit/SystemColors.h"
+#include "toolkit/Translation.h"
 
 using namespace tk;
 
@@ -23,7 +24,9 @@ class TDipSwitchAccessible : public TAccessibleObject {
   explicit TDipSwitchAccessible(TDipSwitch* bank) : TAccessibleObject(bank, TAccessibleRole::Image), FBank(bank) {}
   std::string Name() const override {
     const std::string title = FBank->BankTitle();
-    return (title.empty() ? std::string("Switches") : title + " switches") + ": " + FBank->PositionsText();
+    const std::string positions = FBank->PositionsText();
+    if (title.empty()) return FillIn(Translate("TDipSwitch", "Switches: %1"), {positions});
+    return FillIn(Translate("TDipSwitch", "%1 switches: %2"), {title, positions});
   }
   std::string Value() const override { return FBank->PositionsText(); }
 
@@ -110,7 +113,9 @@ std::string TDipSwitch::PositionsText() const {
   std::string text;
   for (int k = 1; k <= FNumSwitches; ++k) {
     if (k > 1) text += ", ";
-    text += std::to_string(k) + (BitSet(FNumSwitches - k) ? " on" : " off");
+    const std::string number = std::to_string(k);
+    text += FillIn(BitSet(FNumSwitches - k) ? Translate("TDipSwitch", "%1 on") : Translate("TDipSwitch", "%1 off"),
+                   {number});
   }
   return text;
 }

@@ -10,6 +10,7 @@
 #include "toolkit/Label.h"
 #include "toolkit/RichEdit.h"
 #include "toolkit/Screen.h"
+#include "toolkit/Translation.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ int RoundToPixel(double v) { return static_cast<int>(std::nearbyint(v)); }
 
 THelpForm::THelpForm(tk::TComponent* AOwner, std::string_view helpRtf) : tk::TForm(AOwner) {
   SetName("HelpForm");
-  SetCaption("Instructions for Settings utility");
+  SetCaption(tk::Translate("THelpForm", "Instructions for Settings utility"));
   SetFormStyle(tk::fsStayOnTop);
   SetPosition(tk::poMainFormCenter);
   AddHelpLabel();
@@ -36,7 +37,7 @@ void THelpForm::AddHelpLabel() {
   HelpLabel->SetParent(this);
   HelpLabel->SetAlign(tk::alTop);
   HelpLabel->SetAlignment(tk::taCenter);
-  HelpLabel->SetCaption("How to use this program");
+  HelpLabel->SetCaption(tk::Translate("THelpForm", "How to use this program"));
   tk::TFont* font = HelpLabel->Font();
   font->BeginUpdate();
   font->SetName("Verdana");
@@ -64,7 +65,7 @@ void THelpForm::AddStartButton() {
   StartButton->SetDefault(true);
   StartButton->SetCancel(true);
   StartButton->SetBounds(StartButton->Left(), HelpLabel->Height() + HelpRich->Height() + 16, 172, 24);
-  StartButton->SetCaption("Start");
+  StartButton->SetCaption(tk::Translate("THelpForm", "Start"));
   StartButton->SetTabOrder(0);
   StartButton->OnClick = [this](tk::TObject* sender) { StartButtonClick(sender); };
 }

@@ -5,6 +5,7 @@
 #include "SetupCtrls/ClientFit.h"
 #include "toolkit/Button.h"
 #include "toolkit/Memo.h"
+#include "toolkit/Translation.h"
 
 TMemoWindow::TMemoWindow(tk::TComponent* AOwner, const std::string& name, const std::string& caption)
     : tk::TForm(AOwner) {
@@ -30,7 +31,7 @@ void TMemoWindow::AddCloseButton(tk::TMemo& memo, int left, tk::TNotifyEvent cli
   CloseButton->SetParent(this);
   CloseButton->SetBounds(left, 105, CloseButtonWidth, 25);
   CloseButton->SetCancel(true);
-  CloseButton->SetCaption("Close");
+  CloseButton->SetCaption(tk::Translate("TMemoWindow", "Close"));
   CloseButton->SetTabOrder(0);
   CloseButton->OnClick = std::move(click);
 

@@ -3,9 +3,10 @@
 #include <utility>
 
 #include "toolkit/Memo.h"
+#include "toolkit/Translation.h"
 
 TPCIForm::TPCIForm(tk::TComponent* AOwner, const std::string& cardName, tk::TNotifyEvent closeClick)
-    : TMemoWindow(AOwner, "PCIForm", cardName + " Cards installed") {
+    : TMemoWindow(AOwner, "PCIForm", tk::FillIn(tk::Translate("TPCIForm", "%1 Cards installed"), {cardName})) {
   // Up at once, still empty and at its first size: the button below is centred on that size, and
   // not again once the window is fitted.
   Show();

@@ -5,6 +5,7 @@
 #include "toolkit/Memo.h"
 #include "toolkit/Pointer.h"
 #include "toolkit/StatusBar.h"
+#include "toolkit/Translation.h"
 
 using namespace tk;
 
@@ -50,13 +51,14 @@ TMemo* TPopupForm::CreateControls(int memoHeight) {
   FPopupStatus->SetParent(this);
 
   const int buttonTop = height - ButtonRowHeight;
-  CreateButton("PreviousButton", "Previous", Margin, buttonTop, {akLeft, akBottom},
+  CreateButton("PreviousButton", Translate("TPopupForm", "Previous"), Margin, buttonTop, {akLeft, akBottom},
                [](TBoardHighlight& circle, TObject* sender) { circle.PreviousClick(sender); });
   // Anchored neither left nor right, "Next" keeps its centre at the middle as the popup grows.
-  CreateButton("NextButton", "Next", (width - ButtonWidth) / 2, buttonTop, {akBottom},
+  CreateButton("NextButton", Translate("TPopupForm", "Next"), (width - ButtonWidth) / 2, buttonTop, {akBottom},
                [](TBoardHighlight& circle, TObject* sender) { circle.NextClick(sender); });
-  FDoneButton = CreateButton("DoneButton", "Done", width - ButtonWidth - Margin, buttonTop, {akRight, akBottom},
-                             [](TBoardHighlight& circle, TObject* sender) { circle.DoneClick(sender); });
+  FDoneButton =
+      CreateButton("DoneButton", Translate("TPopupForm", "Done"), width - ButtonWidth - Margin, buttonTop,
+                   {akRight, akBottom}, [](TBoardHighlight& circle, TObject* sender) { circle.DoneClick(sender); });
   // Escape does what "Done" does.
   FDoneButton->SetCancel(true);
 

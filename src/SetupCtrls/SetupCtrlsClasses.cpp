@@ -33,7 +33,7 @@ void RegisterBoardHighlight() {
       "HighlightType", &TBoardHighlight::SetHighlightType,
       {{"htOptions", htOptions}, {"htSettings", htSettings}, {"htCalibration", htCalibration}});
   info.Reference<TBoardHighlight, TRadioPanel>("RadioPanel", &TBoardHighlight::SetRadioPanel);
-  info.String<TBoardHighlight>("Title", &TBoardHighlight::SetTitle);
+  info.Text<TBoardHighlight>("Title", &TBoardHighlight::SetTitle);
 }
 
 // The panel's caption and its anchors on the main window are fixed; declared content that sets
@@ -46,7 +46,7 @@ void RefuseProperty(TClassInfo& info, const std::string& name) {
 void RegisterRadioPanel() {
   TClassInfo& info = RegisterClass("TRadioPanel", "TCustomPanel", Factory<TRadioPanel>());
   info.Boolean<TRadioPanel>("RadioEnabled", &TRadioPanel::SetRadioEnabled);
-  info.Strings<TRadioPanel>("Lines.Strings", &TRadioPanel::SetLines);
+  info.TextLines<TRadioPanel>("Lines.Strings", &TRadioPanel::SetLines);
   info.Integer<TRadioPanel>("MemoHeight", &TRadioPanel::SetMemoHeight);
   info.Set<TRadioPanel, TAnchorKind>(
       "FinalAnchors", &TRadioPanel::SetFinalAnchors,
@@ -75,7 +75,7 @@ void RegisterSetupSupporter() {
   info.String<TSetupSupporter>("CardNameA", &TSetupSupporter::CardNameA);
   info.String<TSetupSupporter>("CardNameB", &TSetupSupporter::CardNameB);
   info.Boolean<TSetupSupporter>("UseCardNameB", &TSetupSupporter::UseCardNameB);
-  info.String<TSetupSupporter>("CallHow", &TSetupSupporter::CallHow);
+  info.Text<TSetupSupporter>("CallHow", &TSetupSupporter::CallHow);
   info.Boolean<TSetupSupporter>("MultiPort", &TSetupSupporter::MultiPort);
   info.Integer<TSetupSupporter, std::uint8_t>("Channels", &TSetupSupporter::Channels);
   info.Boolean<TSetupSupporter>("ChangeButtons", &TSetupSupporter::ChangeButtons);

@@ -18,6 +18,7 @@
 #include "toolkit/Memo.h"
 #include "toolkit/Menus.h"
 #include "toolkit/MessageWindow.h"
+#include "toolkit/Translation.h"
 #include "toolkit/WeakRef.h"
 
 namespace {
@@ -29,8 +30,10 @@ constexpr std::int32_t MaxInstalledCards = 256;
 
 // The driver's count cannot be right, so none of its card indexes can be trusted either.
 std::string ImpossibleCountText(const std::string& cardName, std::int32_t count) {
-  return "The driver library reports " + std::to_string(count) + " " + cardName +
-         " cards, more than a computer holds (" + std::to_string(MaxInstalledCards) + "): no card is listed.";
+  return tk::FillIn(tk::Translate("TSetupSupporter",
+                                  "The driver library reports %1 %2 cards, more than a computer holds (%3): no card "
+                                  "is listed."),
+                    {std::to_string(count), cardName, std::to_string(MaxInstalledCards)});
 }
 
 // The driver library's card count: bound on first use, never asked while its entry point is
@@ -128,7 +131,7 @@ bool TSetupSupporter::ListInstalledCards(tk::TCustomForm& main, const std::strin
       cardFound = true;
     }
   }
-  if (!cardFound) form->PCIMemo->SetText("No Card Found");
+  if (!cardFound) form->PCIMemo->SetText(tk::Translate("TSetupSupporter", "No Card Found"));
   return cardFound;
 }
 
@@ -138,10 +141,11 @@ void TSetupSupporter::AddDisplayPCIEntry(tk::TCustomForm& main, const std::strin
   tk::TMenuItem* bar = menu->Items();
   for (int i = 0; i < bar->Count(); ++i) {
     tk::TMenuItem* file = bar->Items(i);
-    if (file->Caption() != "&File") continue;
+    // The File entry as the main window's declared content has it, in the user's language.
+    if (file->Caption() != tk::Translate(main.ClassName(), "&File")) continue;
     auto* entry = new tk::TMenuItem(file);
     entry->SetName("DisplayPCI");
-    entry->SetCaption("Display " + cardName + " Cards Installed");
+    entry->SetCaption(tk::FillIn(tk::Translate("TSetupSupporter", "Display %1 Cards Installed"), {cardName}));
     // The entry belongs to the main window and may outlive the supporter: then it does nothing.
     entry->OnClick = [self = tk::TWeakRef<TSetupSupporter>(this)](tk::TObject* sender) {
       if (TSetupSupporter* supporter = self.Get()) supporter->DisplayPCIClick(sender);

@@ -13,6 +13,7 @@
 #include "toolkit/Dialogs.h"
 #include "toolkit/Memo.h"
 #include "toolkit/MessageWindow.h"
+#include "toolkit/Translation.h"
 #include "toolkit/WeakRef.h"
 
 namespace {
@@ -45,7 +46,7 @@ void TSetupSupporter::SetOnBeginCalib(tk::TNotifyEvent handler) {
 void TSetupSupporter::UpdateTimer() {
   tk::KillTimer(FWindowHandle, kTimerId);
   if ((FCalibrating || FHelpPending) && tk::SetTimer(FWindowHandle, kTimerId, kTimerPeriodMs, nullptr) == 0)
-    throw tk::EOutOfResources("Not enough timers available");
+    throw tk::EOutOfResources(tk::Translate("TSetupSupporter", "Not enough timers available"));
 }
 
 void TSetupSupporter::WndProc(tk::TMessage& Message) {
@@ -84,8 +85,8 @@ void TSetupSupporter::CalibrationPass() {
   if (!OnGetCalibString) {
     SetCalibrating(false);
     const tk::TWeakRef<TSetupSupporter> self(this);
-    tk::MessageBox("Error: calibration begun, but OnGetCalibString isn't assigned.", "OnGetCalibString Not Assigned",
-                   tk::MB_OK | kWarningFlags);
+    tk::MessageBox(tk::Translate("TSetupSupporter", "Error: calibration begun, but OnGetCalibString isn't assigned."),
+                   tk::Translate("TSetupSupporter", "OnGetCalibString Not Assigned"), tk::MB_OK | kWarningFlags);
     if (self.Get()) EndCalibration();
     return;
   }
@@ -103,8 +104,10 @@ void TSetupSupporter::CalibrationPass() {
   SetCalibrating(false);
   const tk::TWeakRef<TSetupSupporter> self(this);
   const int answer = tk::MessageBox(
-      "Total A/D failure. The card may not be installed, or it may be installed at a different base address.",
-      "Total A/D failure", tk::MB_RETRYCANCEL | tk::MB_DEFBUTTON2 | kWarningFlags);
+      tk::Translate("TSetupSupporter",
+                    "Total A/D failure. The card may not be installed, or it may be installed at a different base "
+                    "address."),
+      tk::Translate("TSetupSupporter", "Total A/D failure"), tk::MB_RETRYCANCEL | tk::MB_DEFBUTTON2 | kWarningFlags);
   if (!self.Get()) return;
   if (answer == tk::IDRETRY)
     SetCalibrating(true);
@@ -120,7 +123,8 @@ void TSetupSupporter::ShowChannelResult(std::uint8_t Channel, const std::string&
                           std::to_string(list->Lines()->Count()) + " lines, none for channel " +
                           std::to_string(Channel));
   }
-  const std::string line = "Channel " + std::to_string(Channel) + "\t" + Text;
+  const std::string line =
+      tk::FillIn(tk::Translate("TSetupSupporter", "Channel %1"), {std::to_string(Channel)}) + "\t" + Text;
   for (int i = 0; i < CalibDisplays.Count(); ++i)
     if (tk::TMemo* list = HeldControl(CalibDisplays.Items(i).ListControl)) list->Lines()->SetStrings(Channel, line);
 }
@@ -130,7 +134,7 @@ void TSetupSupporter::EndCalibration() {
     for (int i = 0; i < CalibDisplays.Count(); ++i) {
       if (tk::TButton* button = HeldControl(CalibDisplays.Items(i).Button)) {
         button->OnClick = OnStartButtonClick;
-        button->SetCaption("Start");
+        button->SetCaption(tk::Translate("TSetupSupporter", "Start"));
       }
     }
   }

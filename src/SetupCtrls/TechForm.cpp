@@ -4,9 +4,10 @@
 
 #include "toolkit/Button.h"
 #include "toolkit/Memo.h"
+#include "toolkit/Translation.h"
 
 TTechForm::TTechForm(tk::TComponent* AOwner, const std::string& supportText, tk::TNotifyEvent closeClick)
-    : TMemoWindow(AOwner, "TechForm", "Technical Support") {
+    : TMemoWindow(AOwner, "TechForm", tk::Translate("TTechForm", "Technical Support")) {
   TechMemo = AddMemo("TechMemo");
   TechMemo->SetText(supportText);
   AddCloseButton(*TechMemo, 165, std::move(closeClick));

@@ -18,18 +18,12 @@
 #include "toolkit/GroupBox.h"
 #include "toolkit/Label.h"
 
-extern const std::string_view kMainFormContent;
-
 TMainForm* MainForm = nullptr;
-
-namespace {
 
 void RegisterMainFormClass() {
   static const bool registered = (RegisterSetupCtrlsClasses(), tk::RegisterClass("TMainForm", "TForm"), true);
   (void)registered;
 }
-
-}  // namespace
 
 TMainForm::TMainForm(tk::TComponent* AOwner) : tk::TForm(AOwner) {
   // Set before the content loads: its components and OnCreate already reach the main form.

@@ -1,6 +1,8 @@
 #pragma once
 // The program's main window: the card photograph, its circles and the menu bar.
 
+#include <string_view>
+
 #include "toolkit/Form.h"
 #include "toolkit/Menus.h"
 
@@ -15,6 +17,11 @@ class TCheckBox;
 class TGroupBox;
 class TLabel;
 }  // namespace tk
+
+// Registers the main form's class and the classes of its declared content; idempotent.
+void RegisterMainFormClass();
+// The main form's declared content, compiled in.
+extern const std::string_view kMainFormContent;
 
 class TMainForm : public tk::TForm {
  public:

@@ -4,13 +4,30 @@
 #include <cstdio>
 #include <cstring>
 #include <span>
+#include <string>
+#include <vector>
 
 #include "template/CommandLine.h"
 #include "template/MainForm.h"
 #include "toolkit/Application.h"
+#include "toolkit/SystemServices.h"
+#include "toolkit/Translation.h"
 
 extern const std::span<const std::uint8_t> kApplicationIcon[];
 extern const std::size_t kApplicationIconCount;
+
+namespace {
+
+// The catalogues beside the program in the build tree, else in the installed tree's data folder,
+// which lies at a fixed place from the program's folder so that the tree can be moved as a whole.
+std::vector<std::string> TranslationFolders() {
+  const std::string executable = tk::ExecutableFileName();
+  const std::string programFolder = executable.substr(0, executable.rfind('/') + 1);
+  if (programFolder.empty()) return {};
+  return {programFolder + "translations", programFolder + LUMET_TRANSLATIONS_FROM_PROGRAM};
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   if (const auto answer = InformationalAnswer(argc, argv)) {
@@ -21,6 +38,8 @@ int main(int argc, char** argv) {
   }
   tk::TApplication application(argc, argv);
   tk::Application->Initialize();
+  // Before the first form, whose declared content is translated as it is read.
+  tk::LoadTranslations("lumet-s4-setup", TranslationFolders());
   tk::Application->SetIcon({kApplicationIcon, kApplicationIconCount});
   tk::Application->CreateForm(MainForm);
   tk::Application->Run();

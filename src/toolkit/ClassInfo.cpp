@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "toolkit/Translation.h"
+
 namespace tk {
 
 namespace {
@@ -59,11 +61,15 @@ const TPropertyInfo* TClassInfo::FindProperty(std::string_view name) const {
 }
 
 void TClassInfo::AddProperty(std::string_view name, std::unique_ptr<const TPropertySetter> setter) {
-  Add({std::string(name), false, std::move(setter)});
+  Add({std::string(name), false, false, std::move(setter)});
 }
 
 void TClassInfo::AddLink(std::string_view name, std::unique_ptr<const TPropertySetter> setter) {
-  Add({std::string(name), true, std::move(setter)});
+  Add({std::string(name), true, false, std::move(setter)});
+}
+
+void TClassInfo::AddText(std::string_view name, std::unique_ptr<const TPropertySetter> setter) {
+  Add({std::string(name), false, true, std::move(setter)});
 }
 
 void TClassInfo::Add(TPropertyInfo property) {
@@ -115,6 +121,14 @@ TColor Color(const TContentValue& value) {
 
 void Strings(const TContentValue& value, TStringList& lines) {
   for (const TContentValue& item : value.AsList()) lines.Add(std::string(item.AsString()));
+}
+
+std::string Text(const TContentValue& value, const TComponent* root) {
+  return Translate(root ? root->ClassName() : std::string(), value.AsString());
+}
+
+void TextLines(const TContentValue& value, const TComponent* root, TStringList& lines) {
+  for (const TContentValue& item : value.AsList()) lines.Add(Text(item, root));
 }
 
 TComponent& Referenced(TComponent* root, const TContentValue& value) {

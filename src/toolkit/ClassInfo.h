@@ -45,7 +45,7 @@ using TIdentMap = std::vector<TIdentName>;
 class TPropertySetter {
  public:
   virtual ~TPropertySetter() = default;
-  // root is the component the content is read into; only links look at it.
+  // root is the component the content is read into; links and texts look at it.
   virtual void Apply(TComponent* target, const TContentValue& value, TComponent* root) const = 0;
 };
 
@@ -54,9 +54,13 @@ struct TPropertyInfo {
   // Plain properties are set while the content is read; links (references and events) once
   // the whole tree exists, so that they may name components declared later.
   bool Linked = false;
+  // A text the user reads, translated as it is read: what the catalogues list of the content.
+  bool Translated = false;
   std::unique_ptr<const TPropertySetter> Setter;
 
-  void Set(TComponent* target, const TContentValue& value) const { Setter->Apply(target, value, nullptr); }
+  void Set(TComponent* target, const TContentValue& value, TComponent* root = nullptr) const {
+    Setter->Apply(target, value, root);
+  }
   void Link(TComponent* target, const TContentValue& value, TComponent* root) const {
     Setter->Apply(target, value, root);
   }
@@ -71,6 +75,10 @@ std::uint32_t SetBits(const TContentValue& value, const TIdentMap& names);
 // An integer or a colour name (clWhite, clBtnFace, ...).
 TColor Color(const TContentValue& value);
 void Strings(const TContentValue& value, TStringList& lines);
+// A string, and each string of a list, in the user's language (Translation.h), the class of the
+// root being the context.
+std::string Text(const TContentValue& value, const TComponent* root);
+void TextLines(const TContentValue& value, const TComponent* root, TStringList& lines);
 // Raises when the name is unknown.
 TComponent& Referenced(TComponent* root, const TContentValue& value);
 [[noreturn]] void RefuseReference(const TComponent& found, const TContentValue& value);
@@ -97,6 +105,7 @@ class TClassInfo {
   // overridden.
   void AddProperty(std::string_view name, std::unique_ptr<const TPropertySetter> setter);
   void AddLink(std::string_view name, std::unique_ptr<const TPropertySetter> setter);
+  void AddText(std::string_view name, std::unique_ptr<const TPropertySetter> setter);
 
   // An integer that must fit V; named constants ("DEFAULT_CHARSET") may stand for values.
   template <typename T, typename V = int, typename F>
@@ -121,6 +130,13 @@ class TClassInfo {
   template <typename T, typename F>
   void String(std::string_view name, F setter) {
     Add<T>(name, setter, [](const TContentValue& v, TComponent*) { return std::string(v.AsString()); });
+  }
+
+  // A text the user reads (a caption, a hint): translated as it is read.
+  template <typename T, typename F>
+  void Text(std::string_view name, F setter) {
+    AddText(name, MakeSetter<T>(
+                      setter, [](const TContentValue& v, TComponent* root) { return content_values::Text(v, root); }));
   }
 
   template <typename T, typename E, typename F>
@@ -151,6 +167,20 @@ class TClassInfo {
       content_values::Strings(v, lines);
       Call(setter, target, lines);
     });
+  }
+
+  // Lines the user reads, each translated as it is read.
+  template <typename T, typename F>
+  void TextLines(std::string_view name, F setter) {
+    // A string list cannot be returned by value, so the conversion hands over its own.
+    const auto assign = [setter](T* target, const std::unique_ptr<TStringList>& lines) {
+      Call(setter, target, *lines);
+    };
+    AddText(name, MakeSetter<T>(assign, [](const TContentValue& v, TComponent* root) {
+              auto lines = std::make_unique<TStringList>();
+              content_values::TextLines(v, root, *lines);
+              return lines;
+            }));
   }
 
   // Binary data ("Picture.Data").

@@ -45,7 +45,7 @@ void TContentReader::ReadProperty(TComponent* component, const TClassInfo& info,
   if (target->Linked)
     FPendingLinks.push_back({component, &info, target, &property});
   else
-    AtLine(property.Line, info.Name() + "." + target->Name, [&] { target->Set(component, property.Value); });
+    AtLine(property.Line, info.Name() + "." + target->Name, [&] { target->Set(component, property.Value, FRoot); });
 }
 
 void TContentReader::ReadChild(TComponent* enclosing, const TContentObject& object) {

@@ -53,7 +53,7 @@ void RegisterMenus() {
   RegisterClass("TMenu", "TComponent");
   RegisterClass("TMainMenu", "TMenu", Factory<TMainMenu>());
   TClassInfo& item = RegisterClass("TMenuItem", "TComponent", Factory<TMenuItem>());
-  item.String<TMenuItem>("Caption", &TMenuItem::SetCaption);
+  item.Text<TMenuItem>("Caption", &TMenuItem::SetCaption);
   item.Boolean<TMenuItem>("Checked", &TMenuItem::SetChecked);
   item.Boolean<TMenuItem>("Enabled", &TMenuItem::SetEnabled);
   item.Boolean<TMenuItem>("Visible", &TMenuItem::SetVisible);

@@ -51,14 +51,14 @@ void RegisterCustomMemo() {
 
 void RegisterMemo() {
   TClassInfo& info = RegisterClass("TMemo", "TCustomMemo", Factory<TMemo>());
-  info.Strings<TMemo>("Lines.Strings", [](TMemo* m, const TStringList& lines) { m->Lines()->Assign(lines); });
+  info.TextLines<TMemo>("Lines.Strings", [](TMemo* m, const TStringList& lines) { m->Lines()->Assign(lines); });
   info.Boolean<TMemo>("WordWrap", &TMemo::SetWordWrap);
 }
 
 void RegisterStatusBar() {
   TClassInfo& info = RegisterClass("TStatusBar", "TWinControl", Factory<TStatusBar>());
   info.Boolean<TStatusBar>("SimplePanel", &TStatusBar::SetSimplePanel);
-  info.String<TStatusBar>("SimpleText", &TStatusBar::SetSimpleText);
+  info.Text<TStatusBar>("SimpleText", &TStatusBar::SetSimpleText);
 }
 
 }  // namespace

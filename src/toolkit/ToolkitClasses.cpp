@@ -53,13 +53,13 @@ void RegisterControl() {
   info.Set<TControl, TAnchorKind>("Anchors", &TControl::SetAnchors, AnchorNames());
   info.Boolean<TControl>("Visible", &TControl::SetVisible);
   info.Boolean<TControl>("Enabled", &TControl::SetEnabled);
-  info.String<TControl>("Caption", &TControl::SetCaption);
+  info.Text<TControl>("Caption", &TControl::SetCaption);
   info.Color<TControl>("Color", &TControl::SetColor);
   info.Boolean<TControl>("ParentColor", &TControl::SetParentColor);
   info.Boolean<TControl>("ParentFont", &TControl::SetParentFont);
   info.Boolean<TControl>("ShowHint", &TControl::SetShowHint);
   info.Boolean<TControl>("ParentShowHint", &TControl::SetParentShowHint);
-  info.String<TControl>("Hint", &TControl::SetHint);
+  info.Text<TControl>("Hint", &TControl::SetHint);
   info.Boolean<TControl>("AutoSize", &TControl::SetAutoSize);
   RegisterControlFont(info);
   RegisterControlConstraints(info);
