@@ -29,6 +29,7 @@ expected=(bin/lumet-s4-setup libexec/lumet-s4-setup/lumet-s4-setup share/applica
   share/doc/lumet-s4-setup/changelog.gz share/doc/lumet-s4-setup/copyright)
 sizes=(16 22 24 32 48 64 128 256)
 for size in "${sizes[@]}"; do expected+=("share/icons/hicolor/${size}x${size}/apps/lumet-s4-setup.png"); done
+for language in de fr; do expected+=("share/lumet-s4-setup/translations/lumet-s4-setup_$language.qm"); done
 diff <(printf '%s\n' "${expected[@]}" | sort) <(cd "$prefix" && find . ! -type d | sed 's|^\./||' | sort) >&2 ||
   fail "installed files differ from the expected layout (< expected, > installed)"
 
