@@ -3,7 +3,8 @@
 # bus at the default address and polkitd read the policy this project installs; the program,
 # installed into a folder only root can change, runs as a non-root administrator (group sudo)
 # with a known password, and pkttyagent answers for it. The right password starts the installed
-# utility as root; a wrong one starts nothing and the program says so in a message box.
+# utility as root; a wrong one starts nothing and the program says so in a message box. The
+# agent shows the policy's message in its own language (English, then German).
 #   real-polkit.sh <build folder>
 # Needs root (for the namespace and the test user); skipped otherwise (status 77).
 set -euo pipefail
@@ -111,7 +112,7 @@ press_change_protocols() {
 }
 box_shown() { xdotool search --all --onlyvisible --pid "$PROGRAM_PID" --name '^Change Protocols$' >/dev/null 2>&1; }
 
-# The right password: the installed utility runs, as root.
+# The right password: the installed utility runs, as root. This agent speaks English.
 run_agent C.UTF-8 "$password"
 press_change_protocols
 expect_agent_asked "Authentication is required to change the protocols of the Lumet-S4 ports"
@@ -123,11 +124,12 @@ stop_agent
 box_shown && fail "a message box came up although the utility ran"
 xdotool key Escape
 
-# A wrong password: pkexec ends 127 without starting the utility, and the program says so.
+# A wrong password: pkexec ends 127 without starting the utility, and the program says so. This
+# agent speaks German, and polkitd gives it the policy's German message.
 rm -f "$record"
-run_agent C.UTF-8 "wrong-$password"
+run_agent de_DE.UTF-8 "wrong-$password"
 press_change_protocols
-expect_agent_asked "Authentication is required to change the protocols of the Lumet-S4 ports"
+expect_agent_asked "Um die Protokolle der Anschlüsse der Lumet-S4 zu ändern, ist eine Legitimierung erforderlich"
 wait_until 20 box_shown || fail "no \"Change Protocols\" message box after the wrong password: $(cat "$WORK/agent.log")"
 agent_said "AUTHENTICATION FAILED" || fail "the agent did not report the failed authentication: $(cat "$WORK/agent.log")"
 [ ! -e "$record" ] || fail "the utility ran after a wrong password"
