@@ -101,26 +101,6 @@ TEST_F(LauncherFailure, WithoutPkexecNothingStartsAndTheBoxSaysWhy) {
   EXPECT_EQ(Boxes(), std::vector<std::string>{ProtocolMessages::NoPkexec()});
 }
 
-// A folder only root can change, as a package's folders are; removed with everything in it.
-class SystemFolder {
- public:
-  SystemFolder() {
-    std::string pattern = "/run/lumet-s4-setup-tests-XXXXXX";
-    if (geteuid() == 0 && mkdtemp(pattern.data()) != nullptr) FPath = pattern;
-    if (!FPath.empty()) fs::permissions(FPath, static_cast<fs::perms>(0755));
-  }
-  ~SystemFolder() {
-    if (!FPath.empty()) fs::remove_all(FPath);
-  }
-  SystemFolder(const SystemFolder&) = delete;
-  SystemFolder& operator=(const SystemFolder&) = delete;
-
-  const std::string& Path() const { return FPath; }
-
- private:
-  std::string FPath;
-};
-
 // pkexec finds the action of the shipped policy only by the installed path, so an installed
 // build is started there. (The builds of the other tests lie under the shared temporary folder,
 // which others may write to: they are copied.)

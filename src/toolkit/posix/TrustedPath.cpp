@@ -72,8 +72,7 @@ bool OnlyUserOrRootCanChange(const struct stat& info) {
 }
 
 bool OnlyRootCanChange(const struct stat& info) {
-  const bool writableByOthers = (info.st_mode & (S_IWGRP | S_IWOTH)) != 0;
-  return info.st_uid == 0 && (S_ISLNK(info.st_mode) || !writableByOthers);
+  return info.st_uid == 0 && (S_ISLNK(info.st_mode) || (info.st_mode & (S_IWGRP | S_IWOTH)) == 0);
 }
 
 FileDescriptor OpenTrustedPath(const std::string& path, FinalLink finalLink, PathOwners owners) {
