@@ -28,10 +28,6 @@ It was looked for as %1.</source>
 Es wurde als %1 gesucht.</translation>
     </message>
     <message>
-        <source>The protocol utility was not started: other users can change %1 or a folder on its path, and it would run with administrator rights.</source>
-        <translation>Das Protokollprogramm wurde nicht gestartet: Andere Benutzer können %1 oder einen Ordner auf dem Weg dorthin ändern, und es würde mit Administratorrechten laufen.</translation>
-    </message>
-    <message>
         <source>The protocol utility could not be started (error %1).</source>
         <translation>Das Protokollprogramm konnte nicht gestartet werden (Fehler %1).</translation>
     </message>
@@ -46,6 +42,10 @@ Es wurde als %1 gesucht.</translation>
     <message>
         <source>The protocol utility ended with an error (exit status %1).</source>
         <translation>Das Protokollprogramm wurde mit einem Fehler beendet (Exit-Status %1).</translation>
+    </message>
+    <message>
+        <source>The protocol utility was not started: %1 may not be run, or users other than you and root could change it or a folder on its path.</source>
+        <translation>Das Protokollprogramm wurde nicht gestartet: %1 darf nicht ausgeführt werden, oder andere Benutzer als Sie und root könnten es oder einen Ordner auf dem Weg dorthin ändern.</translation>
     </message>
 </context>
 <context>
@@ -149,7 +149,7 @@ Es wurde als %1 gesucht.</translation>
     </message>
     <message>
         <source>Change Protocols</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Protokolle ändern</translation>
     </message>
     <message>
         <source>&amp;File</source>

@@ -28,10 +28,6 @@ It was looked for as %1.</source>
 Il a été cherché sous %1.</translation>
     </message>
     <message>
-        <source>The protocol utility was not started: other users can change %1 or a folder on its path, and it would run with administrator rights.</source>
-        <translation>L’utilitaire de protocoles n’a pas été lancé : d’autres utilisateurs peuvent modifier %1 ou un dossier de son chemin, et il s’exécuterait avec les droits d’administrateur.</translation>
-    </message>
-    <message>
         <source>The protocol utility could not be started (error %1).</source>
         <translation>L’utilitaire de protocoles n’a pas pu être lancé (erreur %1).</translation>
     </message>
@@ -46,6 +42,10 @@ Il a été cherché sous %1.</translation>
     <message>
         <source>The protocol utility ended with an error (exit status %1).</source>
         <translation>L’utilitaire de protocoles s’est terminé avec une erreur (code de sortie %1).</translation>
+    </message>
+    <message>
+        <source>The protocol utility was not started: %1 may not be run, or users other than you and root could change it or a folder on its path.</source>
+        <translation>L’utilitaire de protocoles n’a pas été lancé : %1 ne peut pas être exécuté, ou des utilisateurs autres que vous et root pourraient le modifier, ou modifier un dossier de son chemin.</translation>
     </message>
 </context>
 <context>
@@ -149,7 +149,7 @@ Il a été cherché sous %1.</translation>
     </message>
     <message>
         <source>Change Protocols</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Modifier les protocoles</translation>
     </message>
     <message>
         <source>&amp;File</source>

@@ -27,7 +27,7 @@ void ReportStartFailure(std::intptr_t result, const std::string& build, const st
     case tk::SE_ERR_FNF:
       return Report(ProtocolMessages::NotInstalled(build));
     case tk::SE_ERR_ACCESSDENIED:
-      return Report(ProtocolMessages::Unsafe(utility));
+      return Report(ProtocolMessages::Refused(utility));
     default:
       return Report(ProtocolMessages::NotStarted(static_cast<int>(result)));
   }

@@ -30,10 +30,10 @@ std::string NotInstalled(const std::string& build) {
       {build});
 }
 
-std::string Unsafe(const std::string& file) {
+std::string Refused(const std::string& file) {
   return tk::FillIn(tk::Translate("ProtocolLauncher",
-                                  "The protocol utility was not started: other users can change %1 or a folder on its "
-                                  "path, and it would run with administrator rights."),
+                                  "The protocol utility was not started: %1 may not be run, or users other than you "
+                                  "and root could change it or a folder on its path."),
                     {file});
 }
 

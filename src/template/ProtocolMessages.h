@@ -12,8 +12,8 @@ std::string NoTemporaryFolder();
 std::string NoPkexec();
 // The build looked for, by its path.
 std::string NotInstalled(const std::string& build);
-// The file that was refused, by its path.
-std::string Unsafe(const std::string& file);
+// The file whose start was refused (no permission to run it, or others could swap it), by its path.
+std::string Refused(const std::string& file);
 // Any other reason the start reports, by its error code.
 std::string NotStarted(int errorCode);
 std::string AuthenticationDismissed();

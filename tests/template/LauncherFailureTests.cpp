@@ -120,4 +120,19 @@ TEST_F(LauncherFailure, InstalledBuildStartsInPlaceThroughPkexec) {
   EXPECT_TRUE(Pauses.empty());
 }
 
+// Installed without its executable bits, the build cannot run where it is; the box names it.
+TEST_F(LauncherFailure, InstalledBuildThatMayNotRunIsReported) {
+  const SystemFolder installed;
+  if (installed.Path().empty()) GTEST_SKIP() << "only root can make a folder that only root can change";
+  UseProgramFolder(installed.Path());
+  InstallBuilds();
+  fs::permissions(installed / "Protocol64.ex_", static_cast<fs::perms>(0644));
+  StartWatch watch;
+
+  LaunchProtocolUtility();
+
+  EXPECT_TRUE(watch.NothingStarted(Record));
+  EXPECT_EQ(Boxes(), std::vector<std::string>{ProtocolMessages::Refused(installed / "Protocol64.ex_")});
+}
+
 }  // namespace

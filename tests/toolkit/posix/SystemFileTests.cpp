@@ -60,8 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
                        true},
         SystemFileCase{"FileWritableByItsGroup", [](auto& system, auto&) { return Installed(system, 0755, 0775); },
                        false},
-        SystemFileCase{"FolderWritableByItsGroup", [](auto& system, auto&) { return Installed(system, 0775); },
-                       false},
+        SystemFileCase{"FolderWritableByItsGroup", [](auto& system, auto&) { return Installed(system, 0775); }, false},
         // The user's own temporary files live in such folders; "runas" accepts them.
         SystemFileCase{"StickyFolderOpenToAll", [](auto& system, auto&) { return Installed(system, 01777); }, false},
         SystemFileCase{"FileOfAnotherUser", [](auto& system, auto&) { return GivenAway(Installed(system)); }, false},
