@@ -6,7 +6,8 @@
 //   folder or link on its path (SE_ERR_ACCESSDENIED otherwise): pkexec and exec take a path,
 //   which is looked up again when the program starts, so the path itself must be safe.
 //   ShellExecuteWatched: the same start, with the program as this process's child, waited for
-//   on a thread of its own, its end handed to the message loop.
+//   on a thread of its own, its end handed to the message loop. ElevationRoute answers the
+//   "runas" decision; IsSystemFile the same walk with root as the only owner allowed.
 // Missing: file associations and other verbs (SE_ERR_NOASSOC); relative file names, which
 //   would be searched for (SE_ERR_FNF); splitting of the parameters into several arguments;
 //   the owner window and the show command; pkexec itself picks the elevated program's
