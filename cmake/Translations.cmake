@@ -34,16 +34,23 @@ add_custom_command(
   DEPENDS lumet-content-texts
   COMMENT "Listing the declared content's texts for the catalogues"
   VERBATIM)
-add_custom_target(lumet_content_texts DEPENDS ${content_texts})
+# Built with everything, so that the catalogue check (tests/translations) reads the current list.
+add_custom_target(lumet_content_texts ALL DEPENDS ${content_texts})
 list(APPEND translated_sources ${content_texts})
 
 # The toolkit's seam is Translate and TK_TRANSLATE_NOOP; without source locations the catalogues
 # change only when a text does, which keeps merges of them small.
+set(LUMET_LUPDATE_OPTIONS -tr-function-alias translate+=Translate,QT_TRANSLATE_NOOP+=TK_TRANSLATE_NOOP -locations none
+    -no-obsolete)
 qt6_add_lupdate(lumet-s4-setup
   TS_FILES ${ts_files}
   SOURCES ${translated_sources}
   INCLUDE_DIRECTORIES ${PROJECT_SOURCE_DIR}/src
-  OPTIONS -tr-function-alias translate+=Translate,QT_TRANSLATE_NOOP+=TK_TRANSLATE_NOOP -locations none -no-obsolete)
+  OPTIONS ${LUMET_LUPDATE_OPTIONS})
+# The same sources and include folder as a list file that lupdate reads (@file), for the check.
+list(JOIN translated_sources "\n" source_lines)
+file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/translations/lupdate-sources.lst
+     CONTENT "-I${PROJECT_SOURCE_DIR}/src\n${source_lines}\n")
 qt6_add_lrelease(lumet-s4-setup TS_FILES ${ts_files} QM_FILES_OUTPUT_VARIABLE qm_files)
 install(FILES ${qm_files} DESTINATION ${LUMET_TRANSLATIONS_FOLDER})
 add_dependencies(lumet-s4-setup_lupdate lumet_content_texts)

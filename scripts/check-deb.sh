@@ -54,6 +54,13 @@ command=$(sed -n 's/^Exec=//p' "$desktop")
 echo "check-deb: starting \"$command\", the desktop entry's command"
 "$source_dir/scripts/virtual-display.sh" "$source_dir/tests/e2e/install/starts.sh" "$command" "$program" ||
   fail "the installed program did not start from its desktop entry"
+for language in de fr; do
+  grep -qx "/usr/share/$package/translations/${package}_${language}.qm" <<<"$contents" ||
+    fail "the package carries no $language catalogue"
+done
+env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=de_DE.UTF-8 MAIN_TITLE=Einrichtung \
+  "$source_dir/scripts/virtual-display.sh" "$source_dir/tests/e2e/install/starts.sh" "$command" "$program" ||
+  fail "the installed program did not start in German"
 
 $sudo dpkg -r "$package" >/dev/null || fail "dpkg -r $package failed"
 left=()

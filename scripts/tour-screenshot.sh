@@ -7,7 +7,12 @@
 # and what lies round it:
 #   VIRTUAL_DISPLAY_SIZE=2560x2048 scripts/virtual-display.sh scripts/tour-screenshot.sh \
 #     build/lumet-s4-setup docs/tour-2x.png 2
+# In another language the captions are given, for example in German:
+#   LANG=de_DE.UTF-8 MAIN_TITLE=Einrichtung HELP_TITLE="Anleitung zum Einstellungsprogramm" \
+#     TOUR_POPUP_TITLE=Terminierung scripts/virtual-display.sh scripts/tour-screenshot.sh \
+#     build/lumet-s4-setup docs/tour-de.png
 set -euo pipefail
+popup_title=${TOUR_POPUP_TITLE:-Termination}
 out=$(realpath -m "$2")
 scale=${3:-1}
 here=$(dirname "$0")
@@ -29,10 +34,10 @@ case $scale in
   *) fail "the scale is 1 or 2, not \"$scale\"" ;;
 esac
 xdotool mousemove $((PHOTO_X + SCALE * TERM_CIRCLE_CENTRE[0])) $((PHOTO_Y + SCALE * TERM_CIRCLE_CENTRE[1]))
-wait_for_popup Termination
+wait_for_popup "$popup_title"
 xdotool click 1
 rest_pointer
 sleep 0.5
-popup_shown Termination || fail "the clicked popup did not stay"
+popup_shown "$popup_title" || fail "the clicked popup did not stay"
 import -window root "${crop[@]}" "$out"
 echo "saved $out"

@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "toolkit/Application.h"
+#include "toolkit/Translation.h"
 
 namespace tk {
 
@@ -23,7 +24,7 @@ std::string CurrentExceptionText() {
   } catch (const std::exception& e) {
     return e.what();
   } catch (...) {
-    return "Unknown error";
+    return Translate("TApplication", "Unknown error");
   }
 }
 

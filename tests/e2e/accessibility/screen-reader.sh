@@ -1,9 +1,14 @@
 #!/usr/bin/env bash
 # Runs on a virtual display inside its own D-Bus session (dbus-run-session): starts the
 # accessibility bus and its registry, the program with accessibility on, and the AT-SPI client
-# that walks and drives it (screen-reader.py).
+# that walks and drives it (screen-reader.py, or the one given, with the program's process and
+# the arguments after it):
+#   screen-reader.sh <program> [<client.py> <argument>...]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
+program=$1
+client=${2:-$here/screen-reader.py}
+shift $(($# < 2 ? $# : 2))
 pids=()
 cleanup() {
   local pid
@@ -20,7 +25,7 @@ done
 /usr/libexec/at-spi-bus-launcher --launch-immediately &
 pids+=($!)
 xdotool mousemove 1279 1023
-QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$1" &
+QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" &
 pids+=($!)
 # Debian's own Python: pyatspi is a Debian package.
-/usr/bin/python3 "$here/screen-reader.py" "${pids[1]}"
+/usr/bin/python3 "$client" "${pids[1]}" "$@"

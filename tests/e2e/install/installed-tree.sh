@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # `cmake --install` into a fresh prefix: the layout, the desktop files and the polkit policy as
 # their validators see them, the protocol utility builds beside the program, and the program
-# started from bin/.
+# started from bin/, in English and in German.
 #   installed-tree.sh <cmake> <generator> <source folder> <build folder>
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -26,10 +26,10 @@ metainfo=share/metainfo/example.lumet_s4_setup.LumetS4Setup.metainfo.xml
 policy=share/polkit-1/actions/example.lumet-s4-setup.change-protocols.policy
 expected=(bin/lumet-s4-setup libexec/lumet-s4-setup/lumet-s4-setup share/applications/lumet-s4-setup.desktop "$policy"
   "$metainfo" share/icons/hicolor/scalable/apps/lumet-s4-setup.svg share/man/man1/lumet-s4-setup.1.gz
-  share/doc/lumet-s4-setup/changelog.gz share/doc/lumet-s4-setup/copyright)
+  share/doc/lumet-s4-setup/changelog.gz share/doc/lumet-s4-setup/copyright
+  share/lumet-s4-setup/translations/lumet-s4-setup_de.qm share/lumet-s4-setup/translations/lumet-s4-setup_fr.qm)
 sizes=(16 22 24 32 48 64 128 256)
 for size in "${sizes[@]}"; do expected+=("share/icons/hicolor/${size}x${size}/apps/lumet-s4-setup.png"); done
-for language in de fr; do expected+=("share/lumet-s4-setup/translations/lumet-s4-setup_$language.qm"); done
 diff <(printf '%s\n' "${expected[@]}" | sort) <(cd "$prefix" && find . ! -type d | sed 's|^\./||' | sort) >&2 ||
   fail "installed files differ from the expected layout (< expected, > installed)"
 
@@ -111,4 +111,7 @@ tr -s ' \n' ' ' <"$work/configure.log" | grep -q 'holds neither Protocol32.ex_ n
 # The tree holds no absolute path to itself: moved elsewhere, it still starts from bin/.
 mv "$prefix" "$work/moved"
 "$here/starts.sh" "$work/moved/bin/lumet-s4-setup" "$(readlink -f "$work/moved/libexec/lumet-s4-setup/lumet-s4-setup")"
+# It finds its catalogues there too: in German its window is "Einrichtung".
+env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=de_DE.UTF-8 MAIN_TITLE=Einrichtung \
+  "$here/starts.sh" "$work/moved/bin/lumet-s4-setup" "$(readlink -f "$work/moved/libexec/lumet-s4-setup/lumet-s4-setup")"
 "$here/finds-utilities.sh" "$work/moved/bin/lumet-s4-setup" "$work/marker"

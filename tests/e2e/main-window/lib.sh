@@ -55,14 +55,19 @@ start_program() {
 
 program_running() { process_running "$PROGRAM_PID"; }
 
-# Sets MAIN_WINDOW to the program's visible top-level window captioned exactly "Setup".
+# The windows' captions; a test of the program in another language sets them before sourcing.
+MAIN_TITLE=${MAIN_TITLE:-Setup}
+HELP_TITLE=${HELP_TITLE:-Instructions for Settings utility}
+TECH_TITLE=${TECH_TITLE:-Technical Support}
+
+# Sets MAIN_WINDOW to the program's visible top-level window captioned exactly "$MAIN_TITLE".
 find_main_window() {
-  MAIN_WINDOW=$(xdotool search --all --onlyvisible --pid "$PROGRAM_PID" --name '^Setup$' 2>/dev/null | head -n1 || true)
+  MAIN_WINDOW=$(xdotool search --all --onlyvisible --pid "$PROGRAM_PID" --name "^$MAIN_TITLE\$" 2>/dev/null | head -n1 || true)
   [ -n "$MAIN_WINDOW" ]
 }
 
 wait_for_main_window() {
-  wait_until 15 find_main_window || fail "no visible window captioned \"Setup\" appeared within 15 s"
+  wait_until 15 find_main_window || fail "no visible window captioned \"$MAIN_TITLE\" appeared within 15 s"
 }
 
 window_states() { xprop -id "$1" _NET_WM_STATE 2>/dev/null | sed -n 's/.*= //p'; }
@@ -393,9 +398,6 @@ find_open_menu() {
   return 1
 }
 
-HELP_TITLE='Instructions for Settings utility'
-TECH_TITLE='Technical Support'
-
 # find_window_named <caption>: sets FOUND_WINDOW to the program's visible top-level window
 # captioned exactly so.
 find_window_named() {
@@ -538,7 +540,7 @@ menu_open() {
   local w
   for w in $(xdotool search --all --onlyvisible --pid "$PROGRAM_PID" 2>/dev/null); do
     case "$(xdotool getwindowname "$w" 2>/dev/null)" in
-      Setup | "$HELP_TITLE" | "$TECH_TITLE" | Termination | Protocol) ;;
+      "$MAIN_TITLE" | "$HELP_TITLE" | "$TECH_TITLE" | Termination | Protocol) ;;
       *) return 0 ;;
     esac
   done

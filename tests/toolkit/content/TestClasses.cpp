@@ -54,6 +54,8 @@ void RegisterTestItemValues(TClassInfo& info) {
   info.Float<TTestItem>("Ratio", [](TTestItem* c, double v) { c->Ratio = v; });
   info.Boolean<TTestItem>("Flag", [](TTestItem* c, bool v) { c->Flag = v; });
   info.String<TTestItem>("Text", [](TTestItem* c, const std::string& v) { c->Text = v; });
+  info.Text<TTestItem>("Title", [](TTestItem* c, const std::string& v) { c->Title = v; });
+  info.TextLines<TTestItem>("Notes.Strings", [](TTestItem* c, const TStringList& v) { c->Notes.Assign(v); });
   info.Enum<TTestItem, TTestMode>("Mode", [](TTestItem* c, TTestMode v) { c->Mode = v; },
                                   {{"tmOff", tmOff}, {"tmSlow", tmSlow}, {"tmFast", tmFast}});
   info.Set<TTestItem, TTestFlag>("Flags", [](TTestItem* c, TTestFlags v) { c->Flags = v; },

@@ -42,6 +42,9 @@ class TTestItem : public tk::TComponent {
   double Ratio = 0;
   bool Flag = false;
   std::string Text;
+  // Texts the user would read: translated as they are read.
+  std::string Title;
+  tk::TStringList Notes;
   TTestMode Mode = tmOff;
   TTestFlags Flags;
   tk::TColor Color = tk::clBlack;

@@ -6,8 +6,12 @@
 #include <string>
 #include <vector>
 
+#include <QAbstractButton>
 #include <QCoreApplication>
+#include <QMessageBox>
 
+#include "TestClasses.h"
+#include "toolkit/ContentReader.h"
 #include "toolkit/Translation.h"
 
 namespace {
@@ -64,12 +68,73 @@ TEST(TranslateInGerman, TranslatesByContextAndLeavesTheRestByteForByte) {
   EXPECT_EQ(tk::Translate("TNoSuchContext", "E&xit"), "E&xit");
 }
 
+TEST(TranslateInGerman, DeclaredContentTranslatesItsTextsInTheRootsContextOnly) {
+  ASSERT_EQ(tk::LoadTranslations("fixture", {kFixtureFolder}), "de");
+  RegisterTestClasses();
+  TTestForm form;
+  tk::ReadContent(&form, R"(object Root: TTestForm
+  object Subject: TTestItem
+    Title = 'Title text'
+    Text = 'Title text'
+    Notes.Strings = (
+      'first line'
+      'E&xit')
+  end
+end
+)",
+                  "test.form");
+  auto* item = dynamic_cast<TTestItem*>(form.FindComponent("Subject"));
+  ASSERT_NE(item, nullptr);
+  EXPECT_EQ(item->Title, "Titeltext");
+  // A plain string property is data, not a text the user reads.
+  EXPECT_EQ(item->Text, "Title text");
+  ASSERT_EQ(item->Notes.Count(), 2);
+  EXPECT_EQ(item->Notes.Strings(0), "erste Zeile");
+  // TFixture's translation of the line does not apply to TTestForm's content.
+  EXPECT_EQ(item->Notes.Strings(1), "E&xit");
+}
+
+// What the user sees of Qt's catalogue: the buttons of a real message box.
+TEST(TranslateInGerman, QtsMessageBoxButtonsSpeakTheProgramsLanguage) {
+  ASSERT_EQ(tk::LoadTranslations("fixture", {kFixtureFolder}), "de");
+  QMessageBox box;
+  box.setStandardButtons(QMessageBox::Retry | QMessageBox::Cancel);
+  EXPECT_EQ(box.button(QMessageBox::Retry)->text().toStdString(), "Wiederholen");
+  EXPECT_EQ(box.button(QMessageBox::Cancel)->text().toStdString(), "Abbrechen");
+}
+
 TEST(TranslateInGerman, ALaterLoadReplacesTheEarlierCatalogues) {
   ASSERT_EQ(tk::LoadTranslations("fixture", {kFixtureFolder}), "de");
   EXPECT_EQ(tk::LoadTranslations("no-such-catalogue", {kFixtureFolder}), "");
   EXPECT_EQ(tk::TranslationLanguage(), "");
   EXPECT_EQ(tk::Translate("TFixture", "E&xit"), "E&xit");
   EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel").toStdString(), "Cancel");
+}
+
+TEST(FillIn, PutsEachValueWhereThePatternNamesIt) {
+  struct TCase {
+    const char* Pattern;
+    std::vector<std::string> Values;
+    const char* Expected;
+  };
+  const TCase cases[] = {
+      {"%1 Cards installed", {"Lumet-S4"}, "Lumet-S4 Cards installed"},
+      // A language may put the values in another order.
+      {"%2 de %1", {"Quorlan", "Lumet-S4"}, "Lumet-S4 de Quorlan"},
+      {"%1 and %1", {"x"}, "x and x"},
+      // A value's own markers stay as they are: one pass only.
+      {"%1 then %2", {"%2", "b"}, "%2 then b"},
+      // Markers without a value, "%" before anything else, and a trailing "%" stay.
+      {"%3 100% %", {"a"}, "%3 100% %"},
+      {"", {"a"}, ""},
+  };
+  for (const TCase& c : cases) {
+    std::vector<std::string_view> values(c.Values.begin(), c.Values.end());
+    std::string text;
+    if (values.size() == 1) text = tk::FillIn(c.Pattern, {values[0]});
+    if (values.size() == 2) text = tk::FillIn(c.Pattern, {values[0], values[1]});
+    EXPECT_EQ(text, c.Expected) << c.Pattern;
+  }
 }
 
 }  // namespace

@@ -13,6 +13,17 @@
     </message>
 </context>
 <context>
+    <name>TTestForm</name>
+    <message>
+        <source>Title text</source>
+        <translation>Titeltext</translation>
+    </message>
+    <message>
+        <source>first line</source>
+        <translation>erste Zeile</translation>
+    </message>
+</context>
+<context>
     <name>TOtherFixture</name>
     <message>
         <source>E&amp;xit</source>
