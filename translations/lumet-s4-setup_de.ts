@@ -2,6 +2,53 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>ProtocolLauncher</name>
+    <message>
+        <source>Change Protocols</source>
+        <translation>Protokolle ändern</translation>
+    </message>
+    <message>
+        <source>The protocol utility cannot be started: the folder of this program, where the utility is installed, is not known.</source>
+        <translation>Das Protokollprogramm kann nicht gestartet werden: Der Ordner dieses Programms, in dem das Protokollprogramm installiert ist, ist nicht bekannt.</translation>
+    </message>
+    <message>
+        <source>The protocol utility cannot be started: there is no private temporary folder to copy it to.</source>
+        <translation>Das Protokollprogramm kann nicht gestartet werden: Es gibt keinen privaten temporären Ordner, in den es kopiert werden kann.</translation>
+    </message>
+    <message>
+        <source>The protocol utility needs administrator rights, but pkexec, which asks for them, is not installed. Install pkexec and try again.</source>
+        <translation>Das Protokollprogramm benötigt Administratorrechte, aber pkexec, das nach ihnen fragt, ist nicht installiert. Installieren Sie pkexec und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>The protocol utility cannot be started: it is not installed.
+
+It was looked for as %1.</source>
+        <translation>Das Protokollprogramm kann nicht gestartet werden: Es ist nicht installiert.
+
+Es wurde als %1 gesucht.</translation>
+    </message>
+    <message>
+        <source>The protocol utility was not started: %1 may not be run, or users other than you and root could change it or a folder on its path.</source>
+        <translation>Das Protokollprogramm wurde nicht gestartet: %1 darf nicht ausgeführt werden, oder andere Benutzer als Sie und root könnten es oder einen Ordner auf dem Weg dorthin ändern.</translation>
+    </message>
+    <message>
+        <source>The protocol utility could not be started (error %1).</source>
+        <translation>Das Protokollprogramm konnte nicht gestartet werden (Fehler %1).</translation>
+    </message>
+    <message>
+        <source>The protocol utility was not started: the authentication was cancelled.</source>
+        <translation>Das Protokollprogramm wurde nicht gestartet: Die Legitimierung wurde abgebrochen.</translation>
+    </message>
+    <message>
+        <source>The protocol utility was not started: the authentication failed, or you are not allowed to change the protocols of the ports.</source>
+        <translation>Das Protokollprogramm wurde nicht gestartet: Die Legitimierung ist fehlgeschlagen, oder Sie dürfen die Protokolle der Anschlüsse nicht ändern.</translation>
+    </message>
+    <message>
+        <source>The protocol utility ended with an error (exit status %1).</source>
+        <translation>Das Protokollprogramm wurde mit einem Fehler beendet (Exit-Status %1).</translation>
+    </message>
+</context>
+<context>
     <name>TApplication</name>
     <message>
         <source>Unknown error</source>

@@ -2,6 +2,53 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>ProtocolLauncher</name>
+    <message>
+        <source>Change Protocols</source>
+        <translation>Changer les protocoles</translation>
+    </message>
+    <message>
+        <source>The protocol utility cannot be started: the folder of this program, where the utility is installed, is not known.</source>
+        <translation>L’utilitaire de protocoles ne peut pas être lancé : le dossier de ce programme, où l’utilitaire est installé, est inconnu.</translation>
+    </message>
+    <message>
+        <source>The protocol utility cannot be started: there is no private temporary folder to copy it to.</source>
+        <translation>L’utilitaire de protocoles ne peut pas être lancé : il n’y a aucun dossier temporaire privé où le copier.</translation>
+    </message>
+    <message>
+        <source>The protocol utility needs administrator rights, but pkexec, which asks for them, is not installed. Install pkexec and try again.</source>
+        <translation>L’utilitaire de protocoles a besoin des droits d’administrateur, mais pkexec, qui les demande, n’est pas installé. Installez pkexec et réessayez.</translation>
+    </message>
+    <message>
+        <source>The protocol utility cannot be started: it is not installed.
+
+It was looked for as %1.</source>
+        <translation>L’utilitaire de protocoles ne peut pas être lancé : il n’est pas installé.
+
+Il a été cherché sous %1.</translation>
+    </message>
+    <message>
+        <source>The protocol utility was not started: %1 may not be run, or users other than you and root could change it or a folder on its path.</source>
+        <translation>L’utilitaire de protocoles n’a pas été lancé : %1 ne peut pas être exécuté, ou des utilisateurs autres que vous et root pourraient le modifier, ou modifier un dossier de son chemin.</translation>
+    </message>
+    <message>
+        <source>The protocol utility could not be started (error %1).</source>
+        <translation>L’utilitaire de protocoles n’a pas pu être lancé (erreur %1).</translation>
+    </message>
+    <message>
+        <source>The protocol utility was not started: the authentication was cancelled.</source>
+        <translation>L’utilitaire de protocoles n’a pas été lancé : l’authentification a été annulée.</translation>
+    </message>
+    <message>
+        <source>The protocol utility was not started: the authentication failed, or you are not allowed to change the protocols of the ports.</source>
+        <translation>L’utilitaire de protocoles n’a pas été lancé : l’authentification a échoué, ou vous n’êtes pas autorisé à modifier les protocoles des ports.</translation>
+    </message>
+    <message>
+        <source>The protocol utility ended with an error (exit status %1).</source>
+        <translation>L’utilitaire de protocoles s’est terminé avec une erreur (code de sortie %1).</translation>
+    </message>
+</context>
+<context>
     <name>TApplication</name>
     <message>
         <source>Unknown error</source>

@@ -1,22 +1,23 @@
 #!/usr/bin/env bash
-# "Change Protocols" with no utility build beside the program: a message box captioned "Change
-# Protocols" says so, above the popup, and nothing is started; Enter closes the box and the
-# program goes on.
+# "Change Protocols" with no utility build beside the program: a message box captioned as the
+# button says so, and nothing is started; Enter closes the box and the program goes on. In
+# another language the captions and the menu key come from the environment (the box's caption
+# from BOX_TITLE, the popup's from PROTOCOL_POPUP).
 #   missing-utility.sh <program>
 set -euo pipefail
 source "$(dirname "$0")/tour-lib.sh"
+box_title=${BOX_TITLE:-Change Protocols}
 
 prepare_program_folder "$1"
 rm "$APP_DIR/Protocol32.ex_" "$APP_DIR/Protocol64.ex_"
 start_tour_program
-open_from_settings_menu p Protocol
+open_from_settings_menu p "${PROTOCOL_POPUP:-Protocol}"
 xdotool key Return # "Change Protocols" has the focus
 
 find_box() {
-  BOX=$(xdotool search --all --onlyvisible --pid "$PROGRAM_PID" --name '^Change Protocols$' 2>/dev/null | head -n1 || true)
-  [ -n "$BOX" ]
+  find_window_named "$box_title" && BOX=$FOUND_WINDOW
 }
-wait_until 10 find_box || fail "no \"Change Protocols\" message box came up for the missing utility"
+wait_until 10 find_box || fail "no \"$box_title\" message box came up for the missing utility"
 box_focused() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$BOX" ]; }
 wait_until 5 box_focused || fail "the message box does not have the keyboard focus; $(focus_report)"
 [ ! -e "$WORK/launched" ] || fail "something was started: $(cat "$WORK/launched")"
