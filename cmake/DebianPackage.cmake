@@ -26,7 +26,8 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${LUMET_HOMEPAGE_URL})
 # Libraries come from dpkg-shlibdeps; it cannot see the fonts that stand in for the Windows ones.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, fonts-liberation")
-# Qt's own catalogues translate the buttons of its dialogs; without them they stay English.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
+# "Change Protocols" asks for administrator rights through pkexec, and Qt's own catalogues
+# translate the buttons of its dialogs; the rest works without them (the buttons stay English).
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "pkexec, qt6-translations-l10n")
 
 include(CPack)

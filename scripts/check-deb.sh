@@ -8,7 +8,7 @@
 set -euo pipefail
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
 package=lumet-s4-setup
-program=/usr/lib/lumet-s4-setup/lumet-s4-setup
+program=/usr/libexec/lumet-s4-setup/lumet-s4-setup
 sudo=""
 [ "$(id -u)" -ne 0 ] && sudo="sudo"
 
@@ -23,11 +23,12 @@ installed && fail "$package is installed on this machine already; remove it firs
 deb=$("$source_dir/scripts/build-deb.sh" "${1:-build-deb}")
 echo "check-deb: $deb, $(stat -c %s "$deb") bytes"
 
-echo "check-deb: lintian"
+echo "check-deb: lintian --pedantic"
 status=0
-report=$(lintian --fail-on error --display-info "$deb" 2>&1) || status=$?
+report=$(lintian --fail-on error,warning,pedantic --pedantic --display-info "$deb" 2>&1) || status=$?
 grep -v '^running with root privileges' <<<"$report" || true
-[ "$status" -eq 0 ] || fail "lintian reports an error"
+[ "$status" -eq 0 ] || fail "lintian reports an error, a warning or a pedantic tag"
+dpkg-deb -f "$deb" Recommends | grep -qw pkexec || fail "the package does not recommend pkexec"
 
 # What the package brings, and which of its folders are there before it.
 contents=$(dpkg-deb --fsys-tarfile "$deb" | tar -t | sed -e 's|^\./|/|' -e 's|/$||' | grep -v '^/\?$')
@@ -43,8 +44,12 @@ $sudo dpkg -i "$deb" >/dev/null || fail "dpkg -i $deb failed"
 
 desktop=/usr/share/applications/$package.desktop
 desktop-file-validate "$desktop" || fail "desktop-file-validate rejects the installed $desktop"
-appstreamcli validate --no-net /usr/share/metainfo/org.lumet_s4_setup.lumet_s4_setup.metainfo.xml >/dev/null ||
+appstreamcli validate --pedantic --no-net /usr/share/metainfo/org.lumet_s4_setup.lumet_s4_setup.metainfo.xml >/dev/null ||
   fail "appstreamcli rejects the installed metadata"
+policy=/usr/share/polkit-1/actions/example.lumet-s4-setup.change-protocols.policy
+xmllint --noout --dtdvalid /usr/share/polkit-1/policyconfig-1.dtd "$policy" || fail "$policy is not a valid polkit policy"
+grep -qF '<annotate key="org.freedesktop.policykit.exec.path">/usr/libexec/lumet-s4-setup/Protocol64.ex_</annotate>' "$policy" ||
+  fail "$policy does not name the packaged utility path /usr/libexec/lumet-s4-setup/Protocol64.ex_"
 command=$(sed -n 's/^Exec=//p' "$desktop")
 echo "check-deb: starting \"$command\", the desktop entry's command"
 "$source_dir/scripts/virtual-display.sh" "$source_dir/tests/e2e/install/starts.sh" "$command" "$program" ||

@@ -41,6 +41,11 @@ test_packages=(
   # The Debian package and the installed desktop files: built by CPack with dpkg-shlibdeps (which
   # needs file), checked with lintian and the desktop-entry and AppStream validators.
   dpkg-dev file lintian desktop-file-utils appstream
+  # The authentication step through the real polkit (tests/e2e/polkit): pkexec, polkitd with its
+  # document type for policies (checked with xmllint), pkttyagent answering on a terminal, and a
+  # private system bus (dbus-daemon, above, with its system configuration); useradd and
+  # chpasswd make the test administrator.
+  pkexec polkitd libxml2-utils dbus-system-bus-common passwd
 )
 
 packages=("${run_packages[@]}")

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 // Operating-system services the program calls by their Windows names; they keep the Windows
@@ -47,11 +48,31 @@ bool CopyTrustedFile(const char* existingFile, const char* newFile, bool failIfE
 
 void Sleep(unsigned milliseconds) noexcept;
 
+// True when only root can change the file and every folder and link on its absolute path (no
+// folder others may write to, sticky or not): a file the system installed, as a package does.
+bool IsSystemFile(const char* file) noexcept;
+
+// How "runas" gets administrator rights for this user: it has them, or pkexec asks for them; or
+// it cannot get them, and "runas" starts the program as the user.
+enum class TElevation { AlreadyAdministrator, ThroughPkexec, Unavailable };
+TElevation ElevationRoute() noexcept;
+
+// How a started program ended: its exit status, or 128 + the signal's number when a signal ended
+// it, as a shell reports it.
+using ProgramEndHandler = std::function<void(int exitStatus)>;
+
 // Starts a program without a shell and without waiting for it. Verbs: null or "open" start it
 // as the user, "runas" with administrator rights, and only a file that no other user can change
 // or swap. Returns a value above 32 once the program runs, one of the error codes above otherwise.
 std::intptr_t ShellExecuteA(std::uintptr_t owner, const char* verb, const char* file, const char* parameters,
                             const char* directory, int showCommand) noexcept;
+
+// ShellExecuteA that also reports the program's end: once it has ended, onEnd runs from the
+// message loop (not at all without one). Nothing waits for the program on the caller's thread.
+// Through pkexec, the end is pkexec's: the program's own status, or pkexec's 126 (the
+// authentication was dismissed) or 127 (not authorized, or it failed).
+std::intptr_t ShellExecuteWatched(const char* verb, const char* file, const char* parameters, const char* directory,
+                                  ProgramEndHandler onEnd) noexcept;
 
 // A loaded shared library; null when loading failed.
 using HMODULE = void*;

@@ -3,7 +3,9 @@
 #include "TestSupport.h"
 
 #include "template/ProtocolLauncher.h"
+#include "toolkit/Dialogs.h"
 #include "toolkit/SystemServicesTesting.h"
+#include "toolkit/Testing.h"
 
 #include <gtest/gtest.h>
 
@@ -58,7 +60,10 @@ class LauncherHardening : public ::testing::Test {
     SetVariable("XDG_RUNTIME_DIR", std::nullopt);
     tk::testing::SetExecutableFileName(ProgramFolder + "/lumet-s4-setup");
     tk::testing::SetOperatingSystem64Bit(true);
-    tk::testing::SetElevationProbe(ElevationProbe{false, Scratch / "no-pkexec"});
+    // An administrator: the build starts without pkexec.
+    tk::testing::SetElevationProbe(ElevationProbe{true, Scratch / "no-pkexec"});
+    // A refused build is reported in a box, which the launcher user's process answers.
+    tk::testing::SetMessageBoxResponder([](const tk::testing::TMessageBoxRequest&) { return tk::IDOK; });
   }
 
   // Runs the launcher as the launcher user, to its end.

@@ -1,4 +1,4 @@
-#include "TestSupport.h"
+#include "template/ProtocolLauncherFixture.h"
 
 #include "template/ProtocolLauncher.h"
 #include "toolkit/SystemServicesTesting.h"
@@ -18,47 +18,6 @@ namespace fs = std::filesystem;
 using tk::testing::ElevationProbe;
 
 namespace {
-
-class ProtocolLauncher : public ::testing::Test {
- protected:
-  void SetUp() override {
-    MakeFolder(TempBase, 0755);
-    SetVariable("XDG_RUNTIME_DIR", std::nullopt);
-    SetVariable("TMPDIR", TempBase);
-    UseProgramFolder(Scratch / "program");
-    tk::testing::SetOperatingSystem64Bit(true);
-    tk::testing::SetElevationProbe(ElevationProbe{false, Scratch / "no-pkexec"});
-    tk::testing::SetSleep([this](unsigned milliseconds) { Pauses.push_back(Pause{milliseconds, fs::exists(Copy())}); });
-  }
-
-  void UseProgramFolder(const std::string& folder) {
-    ProgramFolder = folder;
-    MakeFolder(ProgramFolder, 0755);
-    tk::testing::SetExecutableFileName(ProgramFolder + "/lumet-s4-setup");
-  }
-
-  void InstallBuilds(const std::string& markerSuffix = "") {
-    WriteFakeProgram(ProgramFolder + "/Protocol64.ex_", "64" + markerSuffix, Record);
-    WriteFakeProgram(ProgramFolder + "/Protocol32.ex_", "32" + markerSuffix, Record);
-  }
-
-  std::string PrivateFolder() const { return TempBase + "/lumet-s4-setup-" + std::to_string(geteuid()); }
-  std::string Copy() const { return PrivateFolder() + "/Protocol.exe"; }
-
-  ScratchFolder Scratch;
-  CurrentFolderGuard CurrentFolder{Scratch.Path()};
-  EnvironmentGuard Environment;
-  SeamGuard Seams;
-  std::string TempBase = Scratch / "tmp";
-  std::string Record = Scratch / "build.record";
-  std::string ProgramFolder;
-
-  struct Pause {
-    unsigned milliseconds;
-    bool copyInPlace;
-  };
-  std::vector<Pause> Pauses;
-};
 
 struct WordSizeCase {
   const char* name;
@@ -126,6 +85,9 @@ TEST_F(ProtocolLauncher, MissingBuildWithoutEarlierCopyStartsNothing) {
 
   EXPECT_FALSE(fs::exists(fs::symlink_status(Copy())));
   EXPECT_TRUE(watch.NothingStarted(Record));
+  ASSERT_EQ(Boxes().size(), 1u);
+  EXPECT_NE(Boxes()[0].find("not installed"), std::string::npos) << Boxes()[0];
+  EXPECT_NE(Boxes()[0].find(ProgramFolder + "/Protocol64.ex_"), std::string::npos) << Boxes()[0];
 }
 
 TEST_F(ProtocolLauncher, MissingBuildStartsTheEarlierCopy) {
@@ -253,6 +215,8 @@ TEST_F(ProtocolLauncher, UnknownProgramFolderSkipsCopyAndStart) {
 
   EXPECT_FALSE(fs::exists(Copy()));
   EXPECT_TRUE(watch.NothingStarted(Record));
+  ASSERT_EQ(Boxes().size(), 1u);
+  EXPECT_NE(Boxes()[0].find("folder of this program"), std::string::npos) << Boxes()[0];
 }
 
 struct FolderLengthCase {
@@ -284,6 +248,8 @@ TEST_P(ProtocolLauncherFolderLength, StartsOnlyWhenTheFolderFitsTheBuffer) {
   } else {
     EXPECT_TRUE(watch.NothingStarted(Record));
     EXPECT_FALSE(fs::exists(runtimeFolder + "/Protocol.exe"));
+    ASSERT_EQ(Boxes().size(), 1u);
+    EXPECT_NE(Boxes()[0].find("no private temporary folder"), std::string::npos) << Boxes()[0];
   }
 }
 

@@ -47,12 +47,16 @@ bool ReadLink(int folder, const std::string& name, std::string& target) {
   }
 }
 
+bool OwnersAllow(const struct stat& info, PathOwners owners) {
+  return owners == PathOwners::RootOnly ? OnlyRootCanChange(info) : OnlyUserOrRootCanChange(info);
+}
+
 // Opens the entry seen as `seen` and checks it again on the descriptor, which is what counts.
-FileDescriptor OpenTrustedEntry(int folder, const char* name, const struct stat& seen) {
+FileDescriptor OpenTrustedEntry(int folder, const char* name, const struct stat& seen, PathOwners owners) {
   FileDescriptor entry(openat(folder, name, O_PATH | O_NOFOLLOW | O_CLOEXEC));
   struct stat info {};
   if (!entry.IsOpen() || fstat(entry.Get(), &info) != 0 || info.st_dev != seen.st_dev || info.st_ino != seen.st_ino ||
-      !OnlyUserOrRootCanChange(info))
+      !OwnersAllow(info, owners))
     return FileDescriptor();
   return entry;
 }
@@ -67,13 +71,17 @@ bool OnlyUserOrRootCanChange(const struct stat& info) {
   return ownedByUserOrRoot && (S_ISLNK(info.st_mode) || !writableByOthers || stickyFolder);
 }
 
-FileDescriptor OpenTrustedPath(const std::string& path, FinalLink finalLink) {
+bool OnlyRootCanChange(const struct stat& info) {
+  return info.st_uid == 0 && (S_ISLNK(info.st_mode) || (info.st_mode & (S_IWGRP | S_IWOTH)) == 0);
+}
+
+FileDescriptor OpenTrustedPath(const std::string& path, FinalLink finalLink, PathOwners owners) {
   if (path.empty() || path[0] != '/') return FileDescriptor();
   // The folders walked so far, so ".." goes back to where the walk came from.
   std::vector<FileDescriptor> walked;
   struct stat root {};
   if (lstat("/", &root) != 0) return FileDescriptor();
-  walked.push_back(OpenTrustedEntry(AT_FDCWD, "/", root));
+  walked.push_back(OpenTrustedEntry(AT_FDCWD, "/", root, owners));
   if (!walked.back().IsOpen()) return FileDescriptor();
   PendingComponents pending;
   PushComponents(pending, path);
@@ -90,7 +98,7 @@ FileDescriptor OpenTrustedPath(const std::string& path, FinalLink finalLink) {
     if (S_ISLNK(info.st_mode)) {
       std::string target;
       if ((pending.empty() && finalLink == FinalLink::Refuse) || ++linksFollowed > MaxLinksFollowed ||
-          !OnlyUserOrRootCanChange(info) || !ReadLink(walked.back().Get(), name, target))
+          !OwnersAllow(info, owners) || !ReadLink(walked.back().Get(), name, target))
         return FileDescriptor();
       if (target[0] == '/') walked.resize(1);
       PushComponents(pending, target);
@@ -98,7 +106,7 @@ FileDescriptor OpenTrustedPath(const std::string& path, FinalLink finalLink) {
     }
     // Only folders lead on; the final entry may be anything.
     if (!pending.empty() && !S_ISDIR(info.st_mode)) return FileDescriptor();
-    FileDescriptor entry = OpenTrustedEntry(walked.back().Get(), name.c_str(), info);
+    FileDescriptor entry = OpenTrustedEntry(walked.back().Get(), name.c_str(), info, owners);
     if (!entry.IsOpen()) return FileDescriptor();
     walked.push_back(std::move(entry));
   }

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# `cmake --install` into a fresh prefix: the layout, the desktop files as their validators see
-# them, the protocol utility builds beside the program, and the program started from bin/, in
-# English and in German.
+# `cmake --install` into a fresh prefix: the layout, the desktop files and the polkit policy as
+# their validators see them, the protocol utility builds beside the program, and the program
+# started from bin/, in English and in German.
 #   installed-tree.sh <cmake> <generator> <source folder> <build folder>
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -19,11 +19,12 @@ prefix=$work/prefix
   cat "$work/install.log" >&2
   fail "cmake --install failed"
 }
-program=$prefix/lib/lumet-s4-setup/lumet-s4-setup
+program=$prefix/libexec/lumet-s4-setup/lumet-s4-setup
 
 # Every file and link, and nothing else: a rule that installs elsewhere or too much shows here.
 metainfo=share/metainfo/org.lumet_s4_setup.lumet_s4_setup.metainfo.xml
-expected=(bin/lumet-s4-setup lib/lumet-s4-setup/lumet-s4-setup share/applications/lumet-s4-setup.desktop
+policy=share/polkit-1/actions/example.lumet-s4-setup.change-protocols.policy
+expected=(bin/lumet-s4-setup libexec/lumet-s4-setup/lumet-s4-setup share/applications/lumet-s4-setup.desktop "$policy"
   "$metainfo" share/icons/hicolor/scalable/apps/lumet-s4-setup.svg share/man/man1/lumet-s4-setup.1.gz
   share/doc/lumet-s4-setup/changelog.gz share/doc/lumet-s4-setup/copyright
   share/lumet-s4-setup/translations/lumet-s4-setup_de.qm share/lumet-s4-setup/translations/lumet-s4-setup_fr.qm)
@@ -52,8 +53,9 @@ desktop-file-validate "$desktop" || fail "desktop-file-validate rejects $desktop
 appstreamcli validate --pedantic --no-net "$prefix/$metainfo" || fail "appstreamcli rejects $metainfo"
 grep -q '^✔ Validation was successful\.$' <(appstreamcli validate --pedantic --no-net "$prefix/$metainfo") ||
   fail "appstreamcli has remarks on $metainfo"
+
 # The tree check also ties the metadata to the desktop entry it names.
-appstreamcli validate-tree --no-net "$prefix" || fail "appstreamcli rejects the installed tree"
+appstreamcli validate-tree --pedantic --no-net "$prefix" || fail "appstreamcli rejects the installed tree"
 grep -qx 'Icon=lumet-s4-setup' "$desktop" || fail "the desktop entry does not name the icon lumet-s4-setup"
 
 # The copyright file is machine-readable, and it, the program and the metadata state the same
@@ -76,6 +78,25 @@ version_text=$("$program" --version)
 grep -qx "  <project_license>$licence_name</project_license>" "$prefix/$metainfo" ||
   fail "the metadata's project_license is not the copyright file's $licence_name"
 
+# The policy as polkit's own document type has it; pkexec picks an action by the exact path of
+# the program it runs, so each build's action names the build where this prefix put it, and says
+# what is about to happen in each language.
+xmllint --noout --dtdvalid /usr/share/polkit-1/policyconfig-1.dtd "$prefix/$policy" || fail "$policy is not a valid polkit policy"
+action_value() { xmllint --xpath "string(//action[@id='$1']/$2)" "$prefix/$policy"; }
+for action in "example.lumet-s4-setup.change-protocols 64" "example.lumet-s4-setup.change-protocols-32-bit 32"; do
+  read -r id bits <<<"$action"
+  [ "$(action_value "$id" "annotate[@key='org.freedesktop.policykit.exec.path']")" = "$prefix/libexec/lumet-s4-setup/Protocol$bits.ex_" ] ||
+    fail "$id does not name the installed Protocol$bits.ex_"
+  for kind in allow_any allow_inactive allow_active; do
+    [ "$(action_value "$id" "defaults/$kind")" = auth_admin ] || fail "$id does not ask for an administrator ($kind)"
+  done
+  for lang in de fr; do
+    for text in description message; do
+      [ -n "$(action_value "$id" "$text[@xml:lang='$lang']")" ] || fail "$id has no $text in $lang"
+    done
+  done
+done
+
 # Without a folder of utility builds the install has none beside the program (checked by the
 # layout above); with one, installing its component puts them there, as they are.
 mkdir "$work/utilities"
@@ -93,8 +114,11 @@ configure -DLUMET_PROTOCOL_UTILITY_DIR="$work/utilities" || {
   fail "installing the protocol-utilities component failed"
 }
 for bits in 32 64; do
-  cmp "$work/utilities/Protocol$bits.ex_" "$prefix/lib/lumet-s4-setup/Protocol$bits.ex_" ||
+  cmp "$work/utilities/Protocol$bits.ex_" "$prefix/libexec/lumet-s4-setup/Protocol$bits.ex_" ||
     fail "Protocol$bits.ex_ is not installed beside the program as it was given"
+  # Installed, a build is started where it is.
+  [ "$(stat -c %a "$prefix/libexec/lumet-s4-setup/Protocol$bits.ex_")" = 755 ] ||
+    fail "Protocol$bits.ex_ is installed with mode $(stat -c %a "$prefix/libexec/lumet-s4-setup/Protocol$bits.ex_"), not 755"
 done
 [ "$(find "$prefix" ! -type d | wc -l)" -eq $((${#expected[@]} + 2)) ] ||
   fail "installing the utility builds installed more than the two of them: $(cd "$prefix" && find . ! -type d)"
@@ -109,8 +133,8 @@ tr -s ' \n' ' ' <"$work/configure.log" | grep -q 'holds neither Protocol32.ex_ n
 
 # The tree holds no absolute path to itself: moved elsewhere, it still starts from bin/.
 mv "$prefix" "$work/moved"
-"$here/starts.sh" "$work/moved/bin/lumet-s4-setup" "$(readlink -f "$work/moved/lib/lumet-s4-setup/lumet-s4-setup")"
+"$here/starts.sh" "$work/moved/bin/lumet-s4-setup" "$(readlink -f "$work/moved/libexec/lumet-s4-setup/lumet-s4-setup")"
 # It finds its catalogues there too: in German its window is "Einrichtung".
 env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=de_DE.UTF-8 MAIN_TITLE=Einrichtung \
-  "$here/starts.sh" "$work/moved/bin/lumet-s4-setup" "$(readlink -f "$work/moved/lib/lumet-s4-setup/lumet-s4-setup")"
+  "$here/starts.sh" "$work/moved/bin/lumet-s4-setup" "$(readlink -f "$work/moved/libexec/lumet-s4-setup/lumet-s4-setup")"
 "$here/finds-utilities.sh" "$work/moved/bin/lumet-s4-setup" "$work/marker"

@@ -401,9 +401,18 @@ find_open_menu() {
 
 # find_window_named <caption>: sets FOUND_WINDOW to the program's visible top-level window
 # captioned exactly so.
+# The names are compared as read in UTF-8: xdotool's own name search reads them in its locale's
+# character set and misses a caption such as "Protokolle ändern" under the C locale.
 find_window_named() {
-  FOUND_WINDOW=$(xdotool search --all --onlyvisible --pid "$PROGRAM_PID" --name "^$1\$" 2>/dev/null | head -n1 || true)
-  [ -n "$FOUND_WINDOW" ]
+  FOUND_WINDOW=""
+  local w
+  for w in $(xdotool search --all --onlyvisible --pid "$PROGRAM_PID" 2>/dev/null); do
+    if [ "$(LC_ALL=C.UTF-8 xdotool getwindowname "$w" 2>/dev/null)" = "$1" ]; then
+      FOUND_WINDOW=$w
+      return 0
+    fi
+  done
+  return 1
 }
 
 no_window_named() { ! find_window_named "$1"; }

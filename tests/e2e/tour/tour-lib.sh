@@ -19,6 +19,8 @@ prepare_program_folder() {
     printf '#!/bin/sh\necho "%s args=$# cwd=$PWD" >>"%s"\n' "$build" "$WORK/launched" >"$APP_DIR/$build"
     chmod 755 "$APP_DIR/$build"
   done
+  # The catalogues go with it, where it looks for them beside itself.
+  if [ -d "$(dirname "$1")/translations" ]; then cp -r "$(dirname "$1")/translations" "$APP_DIR/"; fi
   PROGRAM="$APP_DIR/lumet-s4-setup"
 }
 
@@ -56,11 +58,12 @@ wait_for_popup_focus() {
   wait_until 5 popup_focused || fail "the \"$1\" popup did not take the keyboard focus; $(focus_report)"
 }
 
-# open_from_settings_menu <item key> <popup caption>: from the keyboard alone, "&Settings" and
-# then the item; waits until the popup is on screen with the keyboard focus.
+# open_from_settings_menu <item key> <popup caption>: from the keyboard alone, "&Settings" (its
+# key is SETTINGS_MENU_KEY in another language) and then the item; waits until the popup is on
+# screen with the keyboard focus.
 open_from_settings_menu() {
   wait_for_focus
-  xdotool key --clearmodifiers alt+s
+  xdotool key --clearmodifiers "${SETTINGS_MENU_KEY:-alt+s}"
   wait_until 5 find_open_menu || fail "Alt+S opened no menu; $(focus_report)"
   xdotool key "$1"
   wait_for_popup "$2"

@@ -107,6 +107,18 @@ unsigned ModeOf(const std::string& path) {
 
 bool IsSymbolicLink(const std::string& path) { return fs::is_symlink(fs::symlink_status(path)); }
 
+SystemFolder::SystemFolder() {
+  std::string pattern = "/run/lumet-s4-setup-tests-XXXXXX";
+  if (geteuid() != 0 || mkdtemp(pattern.data()) == nullptr) return;
+  FPath = pattern;
+  fs::permissions(FPath, static_cast<fs::perms>(0755));
+}
+
+SystemFolder::~SystemFolder() {
+  std::error_code ignored;
+  if (!FPath.empty()) fs::remove_all(FPath, ignored);
+}
+
 bool GiveToAnotherUser(const std::string& path) {
   constexpr uid_t nobody = 65534;
   return geteuid() == 0 && lchown(path.c_str(), nobody, nobody) == 0;

@@ -24,6 +24,23 @@ class ScratchFolder {
   std::string FPath;
 };
 
+// A fresh folder that only root can change, as a package's folders are (under /run, which only
+// root may write to), removed with everything in it. Only root can make one: Path() is empty
+// for anybody else.
+class SystemFolder {
+ public:
+  SystemFolder();
+  ~SystemFolder();
+  SystemFolder(const SystemFolder&) = delete;
+  SystemFolder& operator=(const SystemFolder&) = delete;
+
+  const std::string& Path() const { return FPath; }
+  std::string operator/(const std::string& name) const { return FPath + "/" + name; }
+
+ private:
+  std::string FPath;
+};
+
 // Restores the variables the tests set (the temporary folders and the display and platform
 // choice) as they were, whatever a test set them to.
 class EnvironmentGuard {
