@@ -2,7 +2,7 @@
 # name the installed builds by their absolute paths, so the file is written when the prefix is
 # known, at install time (cpack installs under /usr, `cmake --install --prefix` wherever it is told).
 
-set(LUMET_POLKIT_ACTION example.lumet-s4-setup.change-protocols)
+set(LUMET_POLKIT_ACTION org.lumet-s4-setup.change-protocols)
 set(policy_file ${PROJECT_BINARY_DIR}/${LUMET_POLKIT_ACTION}.policy)
 install(CODE "
   set(LUMET_HOMEPAGE_URL \"${LUMET_HOMEPAGE_URL}\")

@@ -46,7 +46,7 @@ desktop=/usr/share/applications/$package.desktop
 desktop-file-validate "$desktop" || fail "desktop-file-validate rejects the installed $desktop"
 appstreamcli validate --pedantic --no-net /usr/share/metainfo/org.lumet_s4_setup.lumet_s4_setup.metainfo.xml >/dev/null ||
   fail "appstreamcli rejects the installed metadata"
-policy=/usr/share/polkit-1/actions/example.lumet-s4-setup.change-protocols.policy
+policy=/usr/share/polkit-1/actions/org.lumet-s4-setup.change-protocols.policy
 xmllint --noout --dtdvalid /usr/share/polkit-1/policyconfig-1.dtd "$policy" || fail "$policy is not a valid polkit policy"
 grep -qF '<annotate key="org.freedesktop.policykit.exec.path">/usr/libexec/lumet-s4-setup/Protocol64.ex_</annotate>' "$policy" ||
   fail "$policy does not name the packaged utility path /usr/libexec/lumet-s4-setup/Protocol64.ex_"

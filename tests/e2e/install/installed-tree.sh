@@ -23,7 +23,7 @@ program=$prefix/libexec/lumet-s4-setup/lumet-s4-setup
 
 # Every file and link, and nothing else: a rule that installs elsewhere or too much shows here.
 metainfo=share/metainfo/org.lumet_s4_setup.lumet_s4_setup.metainfo.xml
-policy=share/polkit-1/actions/example.lumet-s4-setup.change-protocols.policy
+policy=share/polkit-1/actions/org.lumet-s4-setup.change-protocols.policy
 expected=(bin/lumet-s4-setup libexec/lumet-s4-setup/lumet-s4-setup share/applications/lumet-s4-setup.desktop "$policy"
   "$metainfo" share/icons/hicolor/scalable/apps/lumet-s4-setup.svg share/man/man1/lumet-s4-setup.1.gz
   share/doc/lumet-s4-setup/changelog.gz share/doc/lumet-s4-setup/copyright
@@ -83,7 +83,7 @@ grep -qx "  <project_license>$licence_name</project_license>" "$prefix/$metainfo
 # what is about to happen in each language.
 xmllint --noout --dtdvalid /usr/share/polkit-1/policyconfig-1.dtd "$prefix/$policy" || fail "$policy is not a valid polkit policy"
 action_value() { xmllint --xpath "string(//action[@id='$1']/$2)" "$prefix/$policy"; }
-for action in "example.lumet-s4-setup.change-protocols 64" "example.lumet-s4-setup.change-protocols-32-bit 32"; do
+for action in "org.lumet-s4-setup.change-protocols 64" "org.lumet-s4-setup.change-protocols-32-bit 32"; do
   read -r id bits <<<"$action"
   [ "$(action_value "$id" "annotate[@key='org.freedesktop.policykit.exec.path']")" = "$prefix/libexec/lumet-s4-setup/Protocol$bits.ex_" ] ||
     fail "$id does not name the installed Protocol$bits.ex_"

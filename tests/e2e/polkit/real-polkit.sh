@@ -19,7 +19,7 @@ fi
 build=$(cd "$1" && pwd)
 source "$here/../tour/tour-lib.sh"
 
-action=example.lumet-s4-setup.change-protocols
+action=org.lumet-s4-setup.change-protocols
 user=lumet-pk-$$
 password="right-$RANDOM-$RANDOM"
 prefix=$(mktemp -d /run/lumet-s4-setup-polkit.XXXXXX)
