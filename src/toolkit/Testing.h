@@ -80,9 +80,6 @@ int ActiveTimerCount();
 // changed, for a change of state); none stops listening.
 void SetAccessibleChangeObserver(
     std::function<void(const TAccessibleObject&, TAccessibleChange, TAccessibleState)> observer);
-// While set, accessible objects' changes go out to Qt's accessibility events though no screen
-// reader listens (a test installs Qt's update handler to hear them).
-void SetAccessibleEventsWhileInactive(bool send);
 
 }  // namespace testing
 }  // namespace tk

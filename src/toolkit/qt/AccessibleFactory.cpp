@@ -28,10 +28,9 @@ TChangeObserver& ChangeObserver() {
   return observer;
 }
 
-// Set by tests, which hear Qt's events through an update handler without a screen reader.
-bool& EventsSentWhileInactive() {
-  static bool send = false;
-  return send;
+std::function<void(QAccessibleEvent*)>& QtEventObserver() {
+  static std::function<void(QAccessibleEvent*)> observer;
+  return observer;
 }
 
 QString ToQString(const std::string& text) { return QString::fromStdString(text); }
@@ -263,7 +262,10 @@ QAccessibleInterface* CreateInterface(const QString& key, QObject* object) {
   return new TWindowedAccessible(widget, isForm ? TWindowedAccessible::FormClient : TWindowedAccessible::Painted);
 }
 
-void SendEvent(QAccessibleEvent& event) { QAccessible::updateAccessibility(&event); }
+void SendEvent(QAccessibleEvent& event) {
+  if (const auto& observer = QtEventObserver()) observer(&event);
+  QAccessible::updateAccessibility(&event);
+}
 
 // A screen reader speaks only what happens to the object it follows, the focused one: the text
 // goes out as that widget's new description, which it speaks at once. The widget's own
@@ -281,13 +283,13 @@ void AnnounceOnFocusedWidget(const QString& text) {
       QObject::disconnect(qApp, &QApplication::focusChanged, focused, nullptr);
     });
   }
-  if (focused->accessibleDescription() == text) {
-    // The same words again are news too, but Qt sends nothing for a description set unchanged.
-    QAccessibleEvent event(focused, QAccessible::DescriptionChanged);
-    SendEvent(event);
-    return;
-  }
+  // The same words again are news too, but Qt sends nothing for a description set unchanged (nor
+  // anything at all while no screen reader listens).
+  const bool sentByQt = QAccessible::isActive() && focused->accessibleDescription() != text;
   focused->setAccessibleDescription(text);
+  if (sentByQt) return;
+  QAccessibleEvent event(focused, QAccessible::DescriptionChanged);
+  SendEvent(event);
 }
 
 void SendChange(QAccessibleInterface* iface, const TAccessibleObject& object, TAccessibleChange change,
@@ -344,7 +346,7 @@ void NotifyAccessibleChange(TAccessibleObject& object, TAccessibleChange change,
   if (change == TAccessibleChange::Name)
     if (const auto* windowed = dynamic_cast<const TWinControl*>(object.OwnerControl()))
       if (TQtWidgetBackend* backend = QtBackendOf(windowed)) backend->AccessibleNameChanged();
-  if (!qApp || !(QAccessible::isActive() || EventsSentWhileInactive())) return;
+  if (!qApp || !(QAccessible::isActive() || QtEventObserver())) return;
   QMetaObject::invokeMethod(
       qApp,
       [control = object.OwnerControl()->Ref(), change, states] {
@@ -366,7 +368,9 @@ void ForgetAccessibleObject(const TAccessibleObject& object) {
 
 namespace testing {
 void SetAccessibleChangeObserver(TChangeObserver observer) { ChangeObserver() = std::move(observer); }
-void SetAccessibleEventsWhileInactive(bool send) { EventsSentWhileInactive() = send; }
+void SetQtAccessibleEventObserver(std::function<void(QAccessibleEvent*)> observer) {
+  QtEventObserver() = std::move(observer);
+}
 }  // namespace testing
 
 }  // namespace tk
