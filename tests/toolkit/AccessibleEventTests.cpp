@@ -192,7 +192,7 @@ TEST_F(AccessibleEvents, ATextBoxIsNamedByItsWindowUnlessNamed) {
 }  // namespace
 
 // A reading rewritten ten times a second leaves the caret on the line the user reads, with the
-// text as the lines say.
+// text as the lines say; a text filled anew starts with the caret at its start.
 TEST(ReadOnlyTextRewrite, TheCaretStaysOnItsLine) {
   TForm form{nullptr};
   auto* memo = new TMemo(&form);
@@ -203,6 +203,7 @@ TEST(ReadOnlyTextRewrite, TheCaretStaysOnItsLine) {
   memo->HandleNeeded();
   auto* edit = dynamic_cast<QPlainTextEdit*>(QtBackendOf(memo)->Widget());
   ASSERT_NE(edit, nullptr);
+  EXPECT_EQ(edit->textCursor().position(), 0) << "a text filled anew is read from its start";
   QTextCursor caret = edit->textCursor();
   caret.setPosition(edit->document()->findBlockByNumber(2).position() + 3);
   edit->setTextCursor(caret);

@@ -47,10 +47,17 @@ class TQtMemoBackend : public TQtTextBoxBackend<QPlainTextEdit, TMemoBackend> {
     if (now == next) return;
     const TChangedPart changed = ChangedPart(now, next);
     const TQuietAccessibleEvents quiet(Edit(), QAccessible::TextCaretMoved);
+    const int caret = Edit()->textCursor().position();
     QTextCursor part(Edit()->document());
     part.setPosition(static_cast<int>(changed.Start));
     part.setPosition(static_cast<int>(changed.Start + changed.BeforeLength), QTextCursor::KeepAnchor);
     part.insertText(next.mid(changed.Start, changed.AfterLength));
+    // A caret where the text was inserted stays before it (at the start of a text filled anew).
+    if (caret <= changed.Start && Edit()->textCursor().position() != caret) {
+      QTextCursor stay = Edit()->textCursor();
+      stay.setPosition(caret);
+      Edit()->setTextCursor(stay);
+    }
   }
 
   TMemo* FMemo;
