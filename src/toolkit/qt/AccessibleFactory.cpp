@@ -9,12 +9,15 @@
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <algorithm>
+#include <set>
 #include <unordered_map>
+#include <utility>
 
 #include "toolkit/Accessibility.h"
 #include "toolkit/Form.h"
 #include "toolkit/SafeCall.h"
 #include "toolkit/Testing.h"
+#include "toolkit/qt/AccessibleEventCoalescer.h"
 #include "toolkit/qt/PaintWidget.h"
 #include "toolkit/qt/QtWidgetBackend.h"
 
@@ -22,8 +25,14 @@ namespace tk {
 
 namespace {
 
-std::function<void(const TAccessibleObject&, TAccessibleChange)>& ChangeObserver() {
-  static std::function<void(const TAccessibleObject&, TAccessibleChange)> observer;
+using TChangeObserver = std::function<void(const TAccessibleObject&, TAccessibleChange, TAccessibleState)>;
+TChangeObserver& ChangeObserver() {
+  static TChangeObserver observer;
+  return observer;
+}
+
+std::function<void(QAccessibleEvent*)>& QtEventObserver() {
+  static std::function<void(QAccessibleEvent*)> observer;
   return observer;
 }
 
@@ -45,6 +54,10 @@ QAccessible::Role QtRole(TAccessibleRole role) {
       return QAccessible::StatusBar;
     case TAccessibleRole::PushButton:
       return QAccessible::Button;
+    case TAccessibleRole::ToggleButton:
+      // Qt's bridge has no toggle-button role, and a screen reader speaks a push button's pressed
+      // state not at all: as a check box it says "checked" and "not checked", as for a menu item.
+      return QAccessible::CheckBox;
     case TAccessibleRole::Image:
       return QAccessible::Graphic;
     case TAccessibleRole::Pane:
@@ -252,53 +265,154 @@ QAccessibleInterface* CreateInterface(const QString& key, QObject* object) {
   return new TWindowedAccessible(widget, isForm ? TWindowedAccessible::FormClient : TWindowedAccessible::Painted);
 }
 
-void SendChange(QAccessibleInterface* iface, const TAccessibleObject& object, TAccessibleChange change) {
+void SendEvent(QAccessibleEvent& event) {
+  if (const auto& observer = QtEventObserver()) observer(&event);
+  QAccessible::updateAccessibility(&event);
+}
+
+// Every event on its way to the platform's bridge passes the coalescer first; what it lets go
+// goes on to the bridge, with the handler out of the way for that call.
+TAccessibleEventCoalescer* Coalescer = nullptr;
+QAccessible::UpdateHandler PreviousHandler = nullptr;
+
+void ToPlatform(QAccessibleEvent* event) {
+  QAccessible::UpdateHandler ours = QAccessible::installUpdateHandler(PreviousHandler);
+  QAccessible::updateAccessibility(event);
+  QAccessible::installUpdateHandler(ours);
+}
+
+// The widgets and event types that go unreported for a while, as (widget, type).
+std::set<std::pair<const QObject*, int>>& QuietEvents() {
+  static std::set<std::pair<const QObject*, int>> quiet;
+  return quiet;
+}
+
+void CoalescingHandler(QAccessibleEvent* event) {
+  if (QuietEvents().count({event->object(), event->type()})) return;
+  Coalescer->Post(event);
+}
+
+// Text to be spoken where the user is. A screen reader speaks only what happens to the object it
+// follows (the focused one), and Qt 6.4's bridge sends a name or description change without the
+// text; but a notification that shows is spoken wherever the focus is. So an announcement is a
+// notification of the application, named by the text, shown once more for each announcement.
+class TAnnouncementAccessible : public QAccessibleInterface {
+ public:
+  void SetText(const QString& text) { FText = text; }
+  bool isValid() const override { return true; }
+  QObject* object() const override { return nullptr; }
+  QWindow* window() const override {
+    QWidget* active = QApplication::activeWindow();
+    return active ? active->windowHandle() : nullptr;
+  }
+  QAccessibleInterface* focusChild() const override { return nullptr; }
+  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+  // The application's: inside a dialog, a reader would read the dialog (and its description)
+  // again before the text.
+  QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(qApp); }
+  QAccessibleInterface* child(int) const override { return nullptr; }
+  int childCount() const override { return 0; }
+  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+  QString text(QAccessible::Text t) const override { return t == QAccessible::Name ? FText : QString(); }
+  void setText(QAccessible::Text, const QString&) override {}
+  QRect rect() const override { return {}; }
+  QAccessible::Role role() const override { return QAccessible::Notification; }
+  QAccessible::State state() const override { return {}; }
+
+ private:
+  QString FText;
+};
+
+void Announce(const QString& text) {
+  if (text.isEmpty()) return;
+  // Kept for the whole run, as Qt keeps registered interfaces.
+  static auto* announcement = [] {
+    auto* iface = new TAnnouncementAccessible;
+    QAccessible::registerAccessibleInterface(iface);
+    return iface;
+  }();
+  announcement->SetText(text);
+  QAccessibleEvent event(announcement, QAccessible::ObjectShow);
+  SendEvent(event);
+}
+
+void SendChange(QAccessibleInterface* iface, const TAccessibleObject& object, TAccessibleChange change,
+                TAccessibleState states) {
   switch (change) {
     case TAccessibleChange::Focus: {
+      // Sent from the event loop: the focus may have moved on since (another window came up),
+      // and a screen reader would follow an object that no longer has it.
+      if (!object.State().Contains(asFocused)) return;
       QAccessibleEvent event(iface, QAccessible::Focus);
-      QAccessible::updateAccessibility(&event);
+      SendEvent(event);
       return;
     }
     case TAccessibleChange::State: {
       QAccessible::State changed;
-      changed.checked = changed.pressed = changed.focused = true;
+      AddState(changed, states);
+      if (changed == QAccessible::State()) return;
       QAccessibleStateChangeEvent event(iface, changed);
-      QAccessible::updateAccessibility(&event);
+      SendEvent(event);
       return;
     }
     case TAccessibleChange::Name: {
       QAccessibleEvent event(iface, QAccessible::NameChanged);
-      QAccessible::updateAccessibility(&event);
+      SendEvent(event);
       return;
     }
     case TAccessibleChange::Description: {
       QAccessibleEvent event(iface, QAccessible::DescriptionChanged);
-      QAccessible::updateAccessibility(&event);
+      SendEvent(event);
       return;
     }
     case TAccessibleChange::Value: {
+      // A value read as text only (no number to step) travels with the name; the bridge knows
+      // value changes only of objects with a numeric value.
+      if (!iface->valueInterface()) return;
       QAccessibleValueChangeEvent event(iface, ToQString(object.Value()));
-      QAccessible::updateAccessibility(&event);
+      SendEvent(event);
       return;
     }
+    case TAccessibleChange::Announcement:
+      Announce(ToQString(object.Name()));
+      return;
   }
 }
 
 }  // namespace
 
-void InstallAccessibleFactory() { QAccessible::installFactory(&CreateInterface); }
+TQuietAccessibleEvents::TQuietAccessibleEvents(QObject* widget, int type) : FWidget(widget), FType(type) {
+  QuietEvents().insert({widget, type});
+}
+TQuietAccessibleEvents::~TQuietAccessibleEvents() { QuietEvents().erase({FWidget, FType}); }
+
+void InstallAccessibleFactory() {
+  QAccessible::installFactory(&CreateInterface);
+  if (Coalescer) return;
+  // A few changes a second of one object are as many as a screen reader follows.
+  Coalescer = new TAccessibleEventCoalescer(250, &ToPlatform);
+  Coalescer->setParent(qApp);
+  QObject::connect(Coalescer, &QObject::destroyed, [] {
+    QAccessible::installUpdateHandler(PreviousHandler);
+    Coalescer = nullptr;
+  });
+  PreviousHandler = QAccessible::installUpdateHandler(&CoalescingHandler);
+}
 
 // Events go out from the event loop, once the change is complete: a screen reader reads the
 // state when it hears of the change (a popup that closes is hidden only after its close handler).
-void NotifyAccessibleChange(TAccessibleObject& object, TAccessibleChange change) {
-  if (const auto& observer = ChangeObserver()) observer(object, change);
-  if (!qApp || !QAccessible::isActive()) return;
+void NotifyAccessibleChange(TAccessibleObject& object, TAccessibleChange change, TAccessibleState states) {
+  if (const auto& observer = ChangeObserver()) observer(object, change, states);
+  if (change == TAccessibleChange::Name)
+    if (const auto* windowed = dynamic_cast<const TWinControl*>(object.OwnerControl()))
+      if (TQtWidgetBackend* backend = QtBackendOf(windowed)) backend->AccessibleNameChanged();
+  if (!qApp || !(QAccessible::isActive() || QtEventObserver())) return;
   QMetaObject::invokeMethod(
       qApp,
-      [control = object.OwnerControl()->Ref(), change] {
+      [control = object.OwnerControl()->Ref(), change, states] {
         const TControl* c = control.Get();
         if (!c) return;
-        if (QAccessibleInterface* iface = InterfaceOf(c)) SendChange(iface, *c->AccessibleObject(), change);
+        if (QAccessibleInterface* iface = InterfaceOf(c)) SendChange(iface, *c->AccessibleObject(), change, states);
       },
       Qt::QueuedConnection);
 }
@@ -313,8 +427,9 @@ void ForgetAccessibleObject(const TAccessibleObject& object) {
 }
 
 namespace testing {
-void SetAccessibleChangeObserver(std::function<void(const TAccessibleObject&, TAccessibleChange)> observer) {
-  ChangeObserver() = std::move(observer);
+void SetAccessibleChangeObserver(TChangeObserver observer) { ChangeObserver() = std::move(observer); }
+void SetQtAccessibleEventObserver(std::function<void(QAccessibleEvent*)> observer) {
+  QtEventObserver() = std::move(observer);
 }
 }  // namespace testing
 

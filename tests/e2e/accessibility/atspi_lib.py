@@ -34,9 +34,12 @@ def wait_for(what, probe, seconds=20):
     fail("timed out waiting for %s (last error: %s)" % (what, last_error))
 
 
-def program():
+def program(pid=None):
+    """The program's application object on the accessibility bus (the one set_program() named,
+    or pid's), none while it is not there."""
+    pid = PROGRAM_PID if pid is None else pid
     for app in pyatspi.Registry.getDesktop(0):
-        if app is not None and app.get_process_id() == PROGRAM_PID:
+        if app is not None and app.get_process_id() == pid:
             return app
     return None
 
