@@ -25,6 +25,8 @@ set_program(int(sys.argv[1]) if sys.argv[1] != "-" else None)
 # text, the menus are sized by Qt for their items.
 TEXT_ROLES = {"check box", "push button", "label", "heading", "grouping", "panel", "status bar"}
 # The headings set fonts of their own: the main window's header line and the Help window's.
+# A circle toggles its popup's pin: Qt's bridge has no toggle button and shows it as a check box.
+CIRCLE_ROLES = {"check box", "toggle button"}
 HEADING_FONTS = {"frame": "Tahoma,18,bold", "dialog": "Verdana,12,bold"}
 
 
@@ -39,8 +41,9 @@ def rect(node):
 
 
 def circles(main):
-    """The circles: the main window's buttons that describe a setting (painted, no text)."""
-    return [n for n, _ in walk_paths(main) if n.getRoleName() in ("push button", "toggle button") and n.description]
+    """The circles: the main window's toggle buttons (a check box to Qt's bridge) that describe a
+    setting (painted, no text)."""
+    return [n for n, _ in walk_paths(main) if n.getRoleName() in CIRCLE_ROLES and n.description]
 
 
 def open_everything():
@@ -75,7 +78,7 @@ def controls():
 def check_fit(probe_path):
     open_everything()
     measured = [c for c in controls() if c["role"] in TEXT_ROLES and c["name"] and c["path"]
-                and not (c["window"].startswith("frame") and c["role"] == "push button")]
+                and not (c["window"].startswith("frame") and c["role"] in CIRCLE_ROLES)]
     if not measured:
         fail("no texts found to measure")
     lines = []

@@ -116,7 +116,7 @@ wait_for("the Help window's heading %r" % want["heading"], lambda: find(help_win
 expect_words("the Help text", text_of(help_window), want["help words"])
 
 circle = wait_for("the circle %r" % want["circle"], lambda: next(
-    (n for n in walk(main) if n.name == want["circle"] and n.getRoleName() in ("push button", "toggle button")), None))
+    (n for n in walk(main) if n.name == want["circle"] and n.getRoleName() in ("check box", "toggle button")), None))
 if not circle.description.startswith(want["circle description"]):
     fail("the circle's description is %r" % circle.description)
 press(circle, "press")
