@@ -74,7 +74,8 @@ std::set<int> DrawnThemeSizes() {
 std::map<int, QImage> ProgramPictures() {
   std::map<int, QImage> pictures;
   for (std::size_t i = 0; i < kApplicationIconCount; ++i) {
-    const QImage image = QImage::fromData(kApplicationIcon[i].data(), static_cast<int>(kApplicationIcon[i].size()), "PNG");
+    const QImage image =
+        QImage::fromData(kApplicationIcon[i].data(), static_cast<int>(kApplicationIcon[i].size()), "PNG");
     EXPECT_FALSE(image.isNull()) << i;
     pictures[image.width()] = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
   }

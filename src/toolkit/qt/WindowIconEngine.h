@@ -47,7 +47,7 @@ class TWindowIconEngine final : public QIconEngine {
   };
   // Shared by the engine's clones (QIcon copies on write), so each picture is decoded once.
   struct Pictures {
-    std::vector<Picture> BySize;            // ascending by width
+    std::vector<Picture> BySize;                    // ascending by width
     std::map<std::pair<int, int>, QPixmap> Scaled;  // requests no picture is of, by device size
   };
   explicit TWindowIconEngine(std::shared_ptr<Pictures> pictures) : FPictures(std::move(pictures)) {}
