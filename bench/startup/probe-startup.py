@@ -23,8 +23,9 @@ and the context switches (voluntary and involuntary, summed over the threads fro
 QT_SCALE_FACTOR is passed on to the process. At a scale other than 1 no pixel on the screen can be
 compared with the decoded photograph's (the program smooths it as it scales it, the baseline does
 not): the photograph is in place at the first polling round whose picture of the photograph's
-part above the circles (a margin off its edges) is the one the screen held in the last round
-before the Help window came, 100 ms or more after the first frame. The screen's size is
+part above the circles (a margin off its edges) is the one the screen held longest before the
+Help window was found (it comes 100 ms or more after the first frame, and may cover the
+photograph a moment before it can be found). The screen's size is
 whatever the display has (VIRTUAL_DISPLAY_SIZE of scripts/virtual-display.sh); the pointer waits
 in its corner.
 """
@@ -292,11 +293,18 @@ def help_painted(screen, window):
     return colour != b"\xff\xff\xff" and top[0] == colour * w and bottom[0] == top[0]
 
 
-def first_of_last(pictures):
-    """(time, CPU) of the first round that saw the last picture seen, or None."""
-    if not pictures or not any(pictures[-1][2]):
+def longest_shown(pictures, until):
+    """(time, CPU) of the first round that saw the picture the screen held longest up to the time
+    until, or None. The Help window may come over the photograph before it can be found."""
+    stretches = {}
+    for (at, cpu, picture), following in zip(pictures, pictures[1:] + [(until, None, None)]):
+        if not any(picture):
+            continue  # not painted yet
+        first, shown = stretches.get(picture, ((at, cpu), 0))
+        stretches[picture] = (first, shown + following[0] - at)
+    if not stretches:
         return None
-    return pictures[-1][0], pictures[-1][1]
+    return max(stretches.values(), key=lambda stretch: stretch[1])[0]
 
 
 def cpu_ns(pid):
@@ -377,7 +385,7 @@ def main():
                     help_at, memory = (now, cpu), memory_kb(pid)
                     help_rect = screen.frame_rect(help_window)
                     if scaled:
-                        photo_at = first_of_last(pictures)
+                        photo_at = longest_shown(pictures, now)
                         if photo_at is None:
                             sys.exit("probe-startup: %s: no photograph seen before the Help window" % sys.argv[1])
             if help_at is not None and painted_at is None and help_painted(screen, help_window):
