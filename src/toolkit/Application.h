@@ -57,9 +57,9 @@ class TApplication : public TComponent {
   // The windows' icon, from PNG pictures of its sizes; data that is not a picture is left out,
   // and when none is one the icon stays as it was. The icon is handed to the windows at the next
   // idle moment, which comes after the first paint of a window just shown: the windows decode
-  // the sizes they ask for right then, which costs about as much as the first frame, and a
-  // window manager takes a window's icon whenever it comes. Each size is decoded once, and only
-  // the sizes a window icon is drawn at are offered (qt/WindowIconEngine.h).
+  // the sizes they ask for right then, and a window manager takes a window's icon whenever it
+  // comes. Each size is decoded once, and only the sizes a window icon is drawn at are offered
+  // (qt/WindowIconEngine.h).
   void SetIcon(std::span<const std::span<const std::uint8_t>> pngs);
   const std::string& Title() const { return FTitle; }
   void SetTitle(const std::string& v) { FTitle = v; }
