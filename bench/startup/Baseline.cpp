@@ -2,7 +2,9 @@
 // program shows at start-up. A maximised window with the program's menu bar (File, Settings with
 // the two circles' entries, Help) and the board photograph in the middle of its client area,
 // decoded by libjpeg from bytes compiled in (as the program holds it); at the first idle moment
-// a window with a read-only rich text, a title and a button is built, and 100 ms later shown.
+// a window with a read-only rich text, a title and a button is built, and 100 ms later shown,
+// as big on the screen as the program's Help window at every scale.
+#include <algorithm>
 #include <csetjmp>
 #include <cstddef>
 #include <cstdint>
@@ -21,6 +23,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QTextEdit>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -128,7 +131,16 @@ QWidget* BuildHelpWindow() {
   auto* start = new QPushButton("Start");
   start->setDefault(true);
   layout->addWidget(start, 0, Qt::AlignHCenter);
-  window->resize(488, 222);
+  // As big as the program's: 305 x 139 grown with the screen's size in 96-dpi pixels (its device
+  // pixels), by the screen's height over 450 or its width over 800, whichever is less, within
+  // the work area. 488 x 222 at 1x on 1280 x 1024; 976 x 445 (1952 x 890 device pixels) at 2x on
+  // 2560 x 2048.
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  const qreal ratio = screen->devicePixelRatio();
+  const QRect area = screen->availableGeometry();
+  const qreal factor =
+      std::max(1.0, std::min(screen->geometry().height() * ratio / 450.0, screen->geometry().width() * ratio / 800.0));
+  window->resize(std::min(area.width(), qRound(305 * factor)), std::min(area.height(), qRound(139 * factor)));
   return window;
 }
 

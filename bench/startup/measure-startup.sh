@@ -10,7 +10,8 @@
 #   measure-startup.sh <program> <baseline program> [rounds]   (default 5, or $MEASURE_STARTUP_RUNS)
 #   cmake --build build --target measure-startup
 #   MEASURE_STARTUP_RUNS=21 cmake --build build --target measure-startup
-# At a scale: QT_SCALE_FACTOR=2 VIRTUAL_DISPLAY_SIZE=2560x2048 (a whole factor; both pass on).
+# At a scale: QT_SCALE_FACTOR=2 VIRTUAL_DISPLAY_SIZE=2560x2048, QT_SCALE_FACTOR=1.5
+# VIRTUAL_DISPLAY_SIZE=1920x1536 (both pass on).
 # A measurement, not a test: it fails only when a run cannot be measured, never on timings.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)

@@ -20,10 +20,14 @@ photograph, or a menu bar above a white client area). Then the CPU time, the mem
 and the context switches (voluntary and involuntary, summed over the threads from
 /proc/<pid>/task/*/status) are read once more.
 
-QT_SCALE_FACTOR is passed on to the process. At a scale other than 1 the photograph is not looked
-for and its two columns read "-": the program smooths it as it scales it, so no pixel on the
-screen can be compared with the decoded photograph's. The screen's size is whatever the display
-has (VIRTUAL_DISPLAY_SIZE of scripts/virtual-display.sh); the pointer waits in its corner.
+QT_SCALE_FACTOR is passed on to the process. At a scale other than 1 no pixel on the screen can be
+compared with the decoded photograph's (the program smooths it as it scales it, the baseline does
+not): the photograph is in place at the first polling round whose picture of the photograph's
+part above the circles (a margin off its edges) is the one the screen held longest before the
+Help window was found (it comes 100 ms or more after the first frame, and may cover the
+photograph a moment before it can be found). The screen's size is
+whatever the display has (VIRTUAL_DISPLAY_SIZE of scripts/virtual-display.sh); the pointer waits
+in its corner.
 """
 import ctypes
 import glob
@@ -182,6 +186,15 @@ class Screen:
         x, y, w, h = geometry
         return (x - left, y - top, w + left + right, h + top + bottom)
 
+    def grab_raw(self, x, y, w, h):
+        """The region's pixels as the server sends them, or None."""
+        pointer = self.x11.XGetImage(self.display, self.root, x, y, w, h, 0xFFFFFFFF, 2)
+        if not pointer:
+            return None
+        raw = ctypes.string_at(pointer.contents.data, pointer.contents.bytes_per_line * h)
+        self.x11.XDestroyImage(pointer)
+        return raw
+
     def grab(self, x, y, w, h):
         """The region's rows, each as bytes of red, green, blue."""
         pointer = self.x11.XGetImage(self.display, self.root, x, y, w, h, 0xFFFFFFFF, 2)
@@ -203,14 +216,36 @@ class Screen:
         return rows
 
 
-def photo_looked_for():
-    """Whether the photograph is looked for: at a scale the program smooths it, so that no pixel
-    of the screen can be compared with the decoded photograph's."""
+def scale_factor():
     value = os.environ.get("QT_SCALE_FACTOR", "1")
     try:
-        return float(value) == 1
+        return float(value)
     except ValueError:
         sys.exit("probe-startup: QT_SCALE_FACTOR must be a number, not \"%s\"" % value)
+
+
+# Device pixels left off each edge of the scaled photograph: the program and the baseline may
+# round its place differently by a pixel or two.
+SCALED_MARGIN = 6
+# The photograph's rows above both circles, which change on their own once the photograph is up.
+ROWS_ABOVE_CIRCLES = 120
+
+
+def scaled_photo_picture(screen, geometry, placement, scale):
+    """The photograph's part above the circles as the screen shows it at a scale, raw (None
+    before the window's menu bar is painted)."""
+    ix, iy, iw, ih, fw, fh = geometry
+    column = screen.grab(ix + iw - 3, iy, 1, 160)
+    menu = next((dy for dy, p in enumerate(column or []) if p == b"\xff\xff\xff"), None)
+    if menu is None or menu < 10:
+        return None
+    w, h = round(PHOTO_W * scale), round(PHOTO_H * scale)
+    if placement == "outer":
+        x, y = ix + (fw - w) // 2, iy + menu + (fh - h) // 2
+    else:
+        x, y = ix + (iw - w) // 2, iy + menu + (ih - menu - h) // 2
+    m = SCALED_MARGIN
+    return screen.grab_raw(x + m, y + m, w - 2 * m, round(ROWS_ABOVE_CIRCLES * scale) - m)
 
 
 def photo_origin(screen, geometry, placement):
@@ -256,6 +291,20 @@ def help_painted(screen, window):
         return False
     colour = top[0][:3]
     return colour != b"\xff\xff\xff" and top[0] == colour * w and bottom[0] == top[0]
+
+
+def longest_shown(pictures, until):
+    """(time, CPU) of the first round that saw the picture the screen held longest up to the time
+    until, or None. The Help window may come over the photograph before it can be found."""
+    stretches = {}
+    for (at, cpu, picture), following in zip(pictures, pictures[1:] + [(until, None, None)]):
+        if not any(picture):
+            continue  # not painted yet
+        first, shown = stretches.get(picture, ((at, cpu), 0))
+        stretches[picture] = (first, shown + following[0] - at)
+    if not stretches:
+        return None
+    return max(stretches.values(), key=lambda stretch: stretch[1])[0]
 
 
 def cpu_ns(pid):
@@ -308,7 +357,9 @@ def main():
     if len(sys.argv) != 4 or sys.argv[1] not in KINDS:
         sys.exit("usage: probe-startup.py program|baseline <executable> <photograph.ppm>")
     main_caption, help_caption, placement, circles = KINDS[sys.argv[1]]
-    look_for_photo = photo_looked_for()
+    scale = scale_factor()
+    scaled = scale != 1
+    pictures = []  # at a scale: (time, CPU, picture) each time the photograph's part changed
     photo = read_photo(sys.argv[3])
     screen = Screen()
     root = screen.attributes(screen.root)
@@ -321,7 +372,7 @@ def main():
     window = geometry = origin = help_window = help_rect = None
     rounds = 0
     try:
-        while (look_for_photo and photo_at is None) or settled is None:
+        while photo_at is None or settled is None:
             now, cpu = time.monotonic_ns() - start, cpu_ns(pid)
             if now > TIMEOUT_NS or process.poll() is not None:
                 sys.exit("probe-startup: %s: %s within 15 s" % (
@@ -333,16 +384,27 @@ def main():
                 if help_window:
                     help_at, memory = (now, cpu), memory_kb(pid)
                     help_rect = screen.frame_rect(help_window)
+                    if scaled:
+                        photo_at = longest_shown(pictures, now)
+                        if photo_at is None:
+                            sys.exit("probe-startup: %s: no photograph seen before the Help window" % sys.argv[1])
             if help_at is not None and painted_at is None and help_painted(screen, help_window):
                 painted_at = now
             if painted_at is not None and settled is None and now >= painted_at + SETTLE_NS:
                 settled = (cpu,) + memory_kb(pid) + (context_switches(pid),)
-            if look_for_photo and photo_at is None:
+            if photo_at is None:
                 rounds += 1
                 if rounds % ROUNDS_BETWEEN_GEOMETRY_READS == 0:
                     window = geometry = origin = None  # read afresh, in case the window moved
                 window = window or screen.find_window(pid, main_caption)
                 geometry = geometry or (window and screen.maximised_frame(window))
+                if scaled:
+                    if help_at is None and geometry:
+                        picture = scaled_photo_picture(screen, geometry, placement, scale)
+                        if picture and (not pictures or pictures[-1][2] != picture):
+                            pictures.append((now, cpu, picture))
+                    time.sleep(ROUND_PAUSE_S)
+                    continue
                 origin = origin or (geometry and photo_origin(screen, geometry, placement))
                 if origin:
                     skips = list(circles)
@@ -356,7 +418,7 @@ def main():
         process.terminate()
         process.wait()
     load = open("/proc/loadavg").read().split()[0]
-    photo_columns = "%.1f %.1f" % (photo_at[0] / 1e6, photo_at[1] / 1e6) if look_for_photo else "- -"
+    photo_columns = "%.1f %.1f" % (photo_at[0] / 1e6, photo_at[1] / 1e6)
     print("%s %.1f %.1f %d %d %.1f %.1f %d %d %d %s" % (
         photo_columns, help_at[0] / 1e6, help_at[1] / 1e6, memory[0], memory[1], painted_at / 1e6, settled[0] / 1e6,
         settled[1], settled[2], settled[3], load))

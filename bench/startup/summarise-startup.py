@@ -5,7 +5,7 @@
   <settled context switches> <load>
 For each measure: minimum, median and maximum of the program and of the baseline, and the median
 of the per-round ratios (program / baseline), each round's two runs having followed each other.
-A value of "-" is one not measured (the photograph at a scale other than 1)."""
+A value of "-" is one not measured."""
 import statistics
 import sys
 

@@ -55,10 +55,11 @@ class TApplication : public TComponent {
   void HandleException(TObject* Sender);
   std::string ExeName() const;
   // The windows' icon, from PNG pictures of its sizes; data that is not a picture is left out,
-  // and when none is one the icon stays as it was. The pictures are decoded and handed to the
-  // windows at the next idle moment, which comes after the first paint of a window just shown:
-  // decoding every size costs more than painting the first frame, and a window manager takes a
-  // window's icon whenever it comes.
+  // and when none is one the icon stays as it was. The icon is handed to the windows at the next
+  // idle moment, which comes after the first paint of a window just shown: the windows decode
+  // the sizes they ask for right then, and a window manager takes a window's icon whenever it
+  // comes. Each size is decoded once, and only the sizes a window icon is drawn at are offered
+  // (qt/WindowIconEngine.h).
   void SetIcon(std::span<const std::span<const std::uint8_t>> pngs);
   const std::string& Title() const { return FTitle; }
   void SetTitle(const std::string& v) { FTitle = v; }
@@ -83,7 +84,7 @@ class TApplication : public TComponent {
  private:
   // No command line (nullptr) gives the windowing system the program's name alone.
   TApplication(int* argc, char** argv);
-  // Decodes the pending icon pictures and gives the icon to the windows (body in qt/).
+  // Gives the windows the icon of the pending pictures (body in qt/).
   void ApplyIcon();
   std::unique_ptr<TApplicationLoop> FLoop;
   // After the loop, which holds the windowing answers it asks for: destroyed before them.

@@ -16,6 +16,7 @@
 #include "toolkit/Form.h"
 #include "toolkit/Menus.h"
 #include "toolkit/SafeCall.h"
+#include "toolkit/qt/ExposeWatch.h"
 #include "toolkit/qt/FormWindow.h"
 #include "toolkit/qt/FrameExtentsWatch.h"
 #include "toolkit/qt/FrameSettler.h"
@@ -36,6 +37,7 @@ class TQtFormBackend : public TQtWidgetBackend, public TFormBackend {
         FSettledWindow(FWindow),
         FSettler(form, FSettledWindow) {
     WatchFrameExtents();
+    WatchExposes();
     FWindow->setWindowTitle(QString::fromStdString(form->Caption()));
     SetBorderStyle(form->BorderStyle());
     SetStayOnTop(form->FormStyle() == fsStayOnTop);

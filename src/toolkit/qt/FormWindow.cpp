@@ -10,6 +10,7 @@
 
 #include "toolkit/SafeCall.h"
 #include "toolkit/qt/Conversions.h"
+#include "toolkit/qt/ExposeWatch.h"
 #include "toolkit/qt/FrameExtentsWatch.h"
 #include "toolkit/qt/FrameSettler.h"
 
@@ -22,6 +23,9 @@ void TClientWidget::resizeEvent(QResizeEvent* e) {
 
 TFormWindow::TFormWindow(TCustomForm* form) : FForm(form), FClient(new TClientWidget(form, this)) {
   setAttribute(Qt::WA_QuitOnClose, false);
+  FMapExposeFallback.setSingleShot(true);
+  FMapExposeFallback.setInterval(kMapExposeWaitMs);
+  QObject::connect(&FMapExposeFallback, &QTimer::timeout, this, [this] { MapExposeMissed(); });
 }
 
 void TFormWindow::SetMenuBar(QMenuBar* bar) {
@@ -51,6 +55,7 @@ bool TFormWindow::event(QEvent* e) {
 }
 
 bool TFormWindow::eventFilter(QObject* watched, QEvent* e) {
+  if (watched == windowHandle() && e->type() == QEvent::Expose && MapExposeGoesBy()) return true;
   if (watched == windowHandle() && (e->type() == QEvent::Expose || e->type() == QEvent::UpdateRequest)) {
     PrepareWindowPaint();
     if (e->type() == QEvent::Expose && windowHandle()->isExposed() && OnExposed) OnExposed();
@@ -67,7 +72,29 @@ void TFormWindow::showEvent(QShowEvent* e) {
     window->installEventFilter(this);
     FWatchedWindow = window;
   }
+  FAwaitingMapExpose = true;
   QWidget::showEvent(e);
+}
+
+// The first expose after the window is mapped on X (Qt's own, of the whole window) goes by
+// unpainted: the server's Expose, with it or just behind it, paints the window, once. Should
+// the server's not come, the window paints itself a moment later all the same.
+bool TFormWindow::MapExposeGoesBy() {
+  const bool first = FAwaitingMapExpose;
+  FAwaitingMapExpose = false;
+  if (first && ExposesWatched() && windowHandle()->isExposed()) {
+    if (!ServerExposePending(windowHandle())) FMapExposeFallback.start();
+    return true;
+  }
+  ServerExposeDelivered(windowHandle());
+  FMapExposeFallback.stop();
+  return false;
+}
+
+void TFormWindow::MapExposeMissed() {
+  if (!windowHandle() || !windowHandle()->isExposed()) return;
+  update();
+  if (OnExposed) OnExposed();
 }
 
 void TFormWindow::resizeEvent(QResizeEvent* e) {

@@ -4,6 +4,7 @@
 // requests, activation) and hands it the keys the focused control left alone.
 #include <QMenuBar>
 #include <QPointer>
+#include <QTimer>
 #include <QWindow>
 #include <functional>
 
@@ -35,6 +36,7 @@ class TFormWindow : public QWidget {
   std::function<void(bool reported)> OnFrameChanged;
   std::function<void()> OnStateChanged;
   // Called when the window system lets the window be seen; Qt paints it within the same event.
+  // On X, where a window just mapped is exposed twice (ExposeWatch.h), the second time.
   std::function<void()> OnExposed;
   int MenuBarHeight() const;
   void LayoutChildren();
@@ -56,10 +58,16 @@ class TFormWindow : public QWidget {
   void PrepareWindowPaint();
   bool DialogKey(unsigned key, bool shift);
   void ReportBounds();
+  bool MapExposeGoesBy();
+  void MapExposeMissed();
+  // How long a window just mapped on X waits for the server's Expose before it paints anyway.
+  static constexpr int kMapExposeWaitMs = 200;
   TCustomForm* FForm;
   TClientWidget* FClient;
   QMenuBar* FMenuBar = nullptr;
   QPointer<QWindow> FWatchedWindow;
+  bool FAwaitingMapExpose = false;  // shown, its first expose not yet delivered
+  QTimer FMapExposeFallback;
 };
 
 }  // namespace tk

@@ -10,6 +10,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -17,7 +18,6 @@
 #include <QApplication>
 #include <QIcon>
 #include <QMouseEvent>
-#include <QPixmap>
 #include <QStringList>
 
 #include "toolkit/Form.h"
@@ -29,6 +29,7 @@
 #include "toolkit/qt/PlatformChoice.h"
 #include "toolkit/qt/QtPointerHost.h"
 #include "toolkit/qt/StartFailure.h"
+#include "toolkit/qt/WindowIconEngine.h"
 #include "toolkit/qt/X11Connection.h"
 
 namespace tk {
@@ -164,12 +165,8 @@ void TApplication::Terminate() {
 void TApplication::ApplyIcon() {
   const std::vector<std::vector<std::uint8_t>> pngs = std::move(FPendingIcon);
   FPendingIcon.clear();
-  QIcon icon;
-  for (const std::vector<std::uint8_t>& png : pngs) {
-    QPixmap pixmap;
-    if (pixmap.loadFromData(png.data(), static_cast<uint>(png.size()), "PNG")) icon.addPixmap(pixmap);
-  }
-  if (!icon.isNull()) QApplication::setWindowIcon(icon);
+  if (std::unique_ptr<TWindowIconEngine> engine = TWindowIconEngine::FromPngs(pngs))
+    QApplication::setWindowIcon(QIcon(engine.release()));
 }
 
 }  // namespace tk

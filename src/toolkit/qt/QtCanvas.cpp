@@ -102,14 +102,15 @@ QRect DevicePixel(const TCanvasSurface& surface, QPoint p) {
   return DeviceRect(surface, QRect(at, QSize(1, 1))) & DeviceClip(surface);
 }
 
-// Puts the image's pixels into the device rectangle target: one for one when the sizes match,
-// otherwise scaled, smoothly when asked. Source and target are both in pixels, whatever ratio
-// the image carries.
-void PaintPixels(TSurfacePainter& painter, const QRectF& target, const QImage& image, bool smooth) {
+// Puts the pixels of the image's rectangle source into the device rectangle target: one for one
+// when the sizes match, otherwise scaled, smoothly when asked. Source and target are both in
+// pixels, whatever ratio the image carries.
+void PaintPixels(TSurfacePainter& painter, const QRectF& target, const QImage& image, const QRect& source,
+                 bool smooth) {
   QPainter& p = painter.Painter();
   p.setCompositionMode(QPainter::CompositionMode_Source);
-  p.setRenderHint(QPainter::SmoothPixmapTransform, smooth && target.size() != QSizeF(image.size()));
-  p.drawImage(target, image, QRectF(image.rect()));
+  p.setRenderHint(QPainter::SmoothPixmapTransform, smooth && target.size() != QSizeF(source.size()));
+  p.drawImage(target, image, QRectF(source));
 }
 
 }  // namespace
@@ -206,15 +207,18 @@ void TCanvas::CopyRect(const TRect& dest, TCanvas& source, const TRect& sourceRe
   const QRect available = wanted & from->Image->rect();
   TSurfacePainter painter(FSurface.get());
   if (available.isEmpty() || !painter.Active()) return;
-  // Copying the block first lets source and destination be the same image, overlapping or not.
-  const QImage block = from->Image->copy(available);
+  // Within one image the block is copied first, so that source and destination may overlap;
+  // from another image it is drawn where it lies (a circle's look is copied at every paint).
+  const bool sameImage = from->Image->constBits() == FSurface->Image->constBits();
+  const QImage block = sameImage ? from->Image->copy(available) : *from->Image;
+  const QRect pixels = sameImage ? block.rect() : available;
   const QRect target = painter.Device(ToQRect(dest));
   const bool sameRatio = PixelRatioOf(*from) == PixelRatioOf(*FSurface);
   if (sameRatio && dest.Width() == sourceRect.Width() && dest.Height() == sourceRect.Height()) {
     // Pixel for pixel, from the destination's corner: at a fractional ratio the two device
     // rectangles of one logical size may differ by a pixel, and a copy must not resample.
     PaintPixels(painter, QRectF(target.topLeft() + (available.topLeft() - wanted.topLeft()), available.size()), block,
-                false);
+                pixels, false);
     return;
   }
   const double scaleX = double(target.width()) / wanted.width();
@@ -222,7 +226,7 @@ void TCanvas::CopyRect(const TRect& dest, TCanvas& source, const TRect& sourceRe
   const QRectF scaled(target.left() + (available.left() - wanted.left()) * scaleX,
                       target.top() + (available.top() - wanted.top()) * scaleY, available.width() * scaleX,
                       available.height() * scaleY);
-  PaintPixels(painter, scaled, block, !sameRatio);
+  PaintPixels(painter, scaled, block, pixels, !sameRatio);
 }
 
 TColor TCanvas::Pixel(int x, int y) const {
@@ -249,7 +253,7 @@ void DrawImage(TCanvas& canvas, const TRect& dest, const QImage& image, bool smo
   const bool resampled = smooth || image.devicePixelRatio() != PixelRatioOf(*surface);
   // A bitmap drawn onto its own canvas: paint from a copy, not from pixels being overwritten.
   const bool same = image.constBits() == surface->Image->constBits();
-  PaintPixels(painter, QRectF(painter.Device(ToQRect(dest))), same ? image.copy() : image, resampled);
+  PaintPixels(painter, QRectF(painter.Device(ToQRect(dest))), same ? image.copy() : image, image.rect(), resampled);
 }
 bool BitBlt(TCanvas* dest, int x, int y, int w, int h, TCanvas* source, int sx, int sy, TRasterOp rop) {
   if (!dest || !source || !dest->HasSurface() || !source->HasSurface() || rop != SRCCOPY) return false;

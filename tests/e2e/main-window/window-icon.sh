@@ -1,18 +1,19 @@
 #!/usr/bin/env bash
-# The windows' icon (_NET_WM_ICON) carries a picture of every size of the theme's icons, on the
-# main window and on the Help window that comes up by itself, so that a window manager or task
-# switcher picks a drawn size instead of scaling one.
+# The windows' icon (_NET_WM_ICON) carries a picture of every size of the theme's icons that a
+# window icon is drawn at (up to 64 pixels; the desktop's launchers take the larger ones from the
+# installed theme), on the main window and on the Help window that comes up by itself, so that a
+# window manager or task switcher picks a drawn size instead of scaling one.
 #   window-icon.sh <program>
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 
-# The sizes of the theme's icons, as the asset folder holds them, one "<w>x<h>" a line.
+# The drawn sizes of the theme's icons, as the asset folder holds them, one "<w>x<h>" a line.
 expected=$(find "$SOURCE_DIR/assets/icon/hicolor" -name 'lumet-s4-setup-*.png' |
-  sed -E 's/.*-([0-9]+)\.png$/\1x\1/' | sort -u)
+  sed -E 's/.*-([0-9]+)\.png$/\1/' | awk '$1 <= 64 { print $1 "x" $1 }' | sort -u)
 [ "$(wc -l <<<"$expected")" -ge 2 ] || fail "the theme's icons were not found: $expected"
 
 # icon_sizes <window>: the sizes of the pictures in the window's _NET_WM_ICON, one "<w>x<h>" a line.
-# xprop reads only the start of a long property unless told: the 256 x 256 picture lies past it.
+# xprop reads only the start of a long property unless told: a large picture would lie past it.
 icon_sizes() {
   xprop -len 1000000 -id "$1" _NET_WM_ICON 2>/dev/null | sed -nE 's/.*Icon \(([0-9]+) x ([0-9]+)\).*/\1x\2/p' | sort -u
 }

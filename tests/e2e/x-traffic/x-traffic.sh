@@ -6,7 +6,10 @@
 # the 5 s of idling that follow, the pointer resting on the main window's title bar, outside the
 # program's own windows. Over those 5 s it may wake up (context switches of all its threads) at
 # most a few times more than a bare Qt program showing the same windows, run the same way: the
-# baseline, whose own traffic also checks the counting.
+# baseline, whose own traffic also checks the counting. What the program flushes to its main
+# window: one frame of the whole window (which holds the photograph) before its first idle moment
+# (where it sets the window icon), then only regions of it until the Help window has been on
+# screen for 3 s, although X exposes a window just mapped twice.
 #   x-traffic.sh <program> [<baseline program>]   (without the baseline the wake-ups go unchecked)
 set -euo pipefail
 source "$(dirname "$0")/../main-window/lib.sh"
@@ -96,6 +99,7 @@ measure() {
   program_running || fail "$name ended during the measurement: $(cat "$WORK/$name.out")"
   [ "$start_lines" -gt 100 ] || fail "$name: the trace holds only $start_lines lines by the Help window + ${START_WINDOW_S} s"
   START_TRIPS=$(round_trips "$trace" 1 "$start_lines")
+  FLUSHES=$(flushes "$trace" "$start_lines" "$MAIN_WINDOW")
   IDLE_TRIPS=$(round_trips "$trace" $((start_lines + 1)) "$idle_lines")
   note "$name: $START_TRIPS pointer/coordinate requests from start to the Help window + ${START_WINDOW_S} s," \
     "$IDLE_TRIPS in ${IDLE_WINDOW_S} s of idling; $IDLE_WAKE_UPS wake-ups while idling"
@@ -103,6 +107,21 @@ measure() {
   wait "$PROGRAM_PID" 2>/dev/null || true
   PROGRAM_PID=""
   stop_xtrace
+}
+
+# flushes <trace file> <last line> <window id>: the trace's shared-memory PutImage requests to the
+# window up to that line, one a line: "<trace line> full|part <width>x<height>", and a line
+# "<trace line> icon" where the window's icon is set.
+flushes() {
+  local id
+  id=$(printf '0x%08x' "$3")
+  sed -n "1,${2}p" "$1" | awk -v id="$id" '
+    /:<:/ && /MIT-SHM-Request\(130,3\): PutImage/ && index($0, "drawable=" id " ") {
+      for (i = 1; i <= NF; i++) { split($i, kv, "="); v[kv[1]] = kv[2] }
+      kind = (v["src-width"] == v["total-width"] && v["src-height"] == v["total-height"]) ? "full" : "part"
+      print NR, kind, v["src-width"] "x" v["src-height"]
+    }
+    /:<:/ && /ChangeProperty/ && index($0, "window=" id " ") && /\("_NET_WM_ICON"\)/ { print NR, "icon" }'
 }
 
 sleep_until() {
@@ -122,7 +141,22 @@ else
   note "no baseline program given (benchmarks not built): the idle wake-ups go unchecked"
 fi
 
+# The baseline sets no icon; its flushes show that the counting sees frames at all.
+if [ -n "${2:-}" ]; then
+  grep -q " full " <<<"$FLUSHES" ||
+    fail "no full-window flush of the baseline's main window was seen: the trace no longer reads as expected"
+fi
+
 measure program "$1" "Setup" "$HELP_TITLE"
+icon_line=$(awk '$2 == "icon" { print $1; exit }' <<<"$FLUSHES")
+[ -n "$icon_line" ] || fail "the program's main window got no icon by its Help window + ${START_WINDOW_S} s"
+first_frames=$(awk -v icon="$icon_line" '$1 < icon && $2 == "full"' <<<"$FLUSHES" | wc -l)
+late_full=$(awk -v icon="$icon_line" '$1 > icon && $2 == "full" { printf "%s ", $3 }' <<<"$FLUSHES")
+regions=$(awk -v icon="$icon_line" '$1 > icon && $2 == "part" { printf "%s ", $3 }' <<<"$FLUSHES")
+note "program: $first_frames full-window flush(es) of the main window before its first idle moment; after it: ${regions:-none}"
+[ "$first_frames" -eq 1 ] ||
+  check_failed "the program flushed its whole main window $first_frames times before its first idle moment, not once"
+[ -z "$late_full" ] || check_failed "the program flushed its whole main window again after its first idle moment ($late_full)"
 [ "$START_TRIPS" -le "$MAX_START_REQUESTS" ] ||
   check_failed "the program made $START_TRIPS QueryPointer/XIQueryPointer/TranslateCoordinates requests from its start to its Help window + ${START_WINDOW_S} s, more than $MAX_START_REQUESTS"
 [ "$IDLE_TRIPS" -eq 0 ] ||
@@ -132,4 +166,4 @@ if [ -n "$baseline_wake_ups" ]; then
     check_failed "the program woke up $IDLE_WAKE_UPS times in ${IDLE_WINDOW_S} s of idling, the baseline $baseline_wake_ups times (allowed: $SPARE_WAKE_UPS more)"
 fi
 finish_checks
-echo "PASS: at most $MAX_START_REQUESTS pointer/coordinate requests in start-up, none idling${baseline_wake_ups:+, no more wake-ups than the baseline}"
+echo "PASS: at most $MAX_START_REQUESTS pointer/coordinate requests in start-up, none idling${baseline_wake_ups:+, no more wake-ups than the baseline}; no full-window frame after the first idle moment"
