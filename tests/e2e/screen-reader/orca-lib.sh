@@ -1,0 +1,177 @@
+# The real screen reader for the end-to-end tests: Orca on its own accessibility bus, speaking
+# through speech-dispatcher into a file instead of a sound card. Sourced by scripts that run on a
+# virtual display inside their own D-Bus session (scripts/virtual-display.sh dbus-run-session),
+# on top of the tour's helpers (tests/e2e/tour/tour-lib.sh).
+#
+# What a user would hear is the speech file, one line per utterance (SPOKEN); Orca's debug file
+# (ORCA_DEBUG) says what it was given to speak ("SPEECH OUTPUT") and why it dropped an event.
+source "$(dirname "${BASH_SOURCE[0]}")/../tour/tour-lib.sh"
+
+SPOKEN="$WORK/spoken.txt"
+ORCA_DEBUG="$WORK/orca-debug.txt"
+SCREEN_READER_PIDS=()
+SCREEN_READER_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+
+# end_process <pid>: asks the process to end, and kills it if it has not within 5 s (Orca, asked
+# while speech-dispatcher or the bus is going, can wait on them for ever).
+end_process() {
+  kill "$1" 2>/dev/null || return 0
+  wait_until 5 eval '! process_running '"$1" || kill -KILL "$1" 2>/dev/null || true
+  wait "$1" 2>/dev/null || true
+}
+
+# The accessibility registry runs under the accessibility bus's own daemon, a child of the
+# launcher: it is ended while that daemon still runs to collect it, or it would be left over.
+end_registry() {
+  local daemon registry
+  for daemon in $(pgrep -P "$1" || true); do
+    for registry in $(pgrep -P "$daemon" || true); do
+      kill "$registry" 2>/dev/null || true
+      wait_until 5 eval '! process_running '"$registry" || kill -KILL "$registry" 2>/dev/null || true
+    done
+  done
+}
+
+# In the reverse order of their start: the program first, so that it never waits on Orca or on a
+# bus that has gone, then Orca, then what it speaks through and listens on.
+# SCREEN_READER_RECORD=<folder> keeps the speech file, Orca's debug file and the program's
+# error output there, for finding out why a line was not heard.
+stop_screen_reader() {
+  local i
+  if [ -n "${SCREEN_READER_RECORD:-}" ]; then
+    mkdir -p "$SCREEN_READER_RECORD"
+    cp "$WORK"/*.txt "$WORK"/*.err "$SCREEN_READER_RECORD/" 2>/dev/null || true
+  fi
+  cleanup_program
+  for ((i = ${#SCREEN_READER_PIDS[@]} - 1; i > 0; i--)); do end_process "${SCREEN_READER_PIDS[$i]}"; done
+  if [ ${#SCREEN_READER_PIDS[@]} -gt 0 ]; then
+    end_registry "${SCREEN_READER_PIDS[0]}"
+    end_process "${SCREEN_READER_PIDS[0]}"
+  fi
+  SCREEN_READER_PIDS=()
+}
+trap stop_screen_reader EXIT
+
+# A private home: Orca's settings, speech-dispatcher's configuration and dconf's database live
+# there, so nothing of the user's own (or of another test) is read or changed.
+make_private_home() {
+  export HOME="$WORK/home"
+  export XDG_CONFIG_HOME="$HOME/.config" XDG_DATA_HOME="$HOME/.local/share" XDG_CACHE_HOME="$HOME/.cache"
+  mkdir -p "$XDG_CONFIG_HOME/speech-dispatcher/modules" "$XDG_DATA_HOME" "$XDG_CACHE_HOME" "$HOME/orca"
+  # No sound card: whatever opens ALSA's default device writes into nothing.
+  printf 'pcm.!default { type null }\n' >"$HOME/.asoundrc"
+  # Orca's defaults, but without key echo: the lines compared are what the program says, not
+  # the names of the keys the test presses (Orca speaks those itself, whatever the program does).
+  cat >"$HOME/orca/user-settings.conf" <<'EOF'
+{
+  "general": {"enableKeyEcho": false},
+  "profiles": {"default": {"profile": ["Default", "default"], "enableKeyEcho": false}},
+  "pronunciations": {},
+  "keybindings": {}
+}
+EOF
+}
+
+# speech-dispatcher's only output module appends each utterance to SPOKEN as one line. The
+# generic module hands the text to a shell in single quotes; it chops no sentences (its only
+# delimiter a character our texts never hold, chunks longer than any utterance), so one utterance stays one line.
+write_speech_configuration() {
+  local conf="$XDG_CONFIG_HOME/speech-dispatcher"
+  cat >"$conf/speechd.conf" <<EOF
+LogLevel 3
+LogDir "$WORK/speechd-log"
+AddModule "to-file" "sd_generic" "to-file.conf"
+DefaultModule to-file
+DefaultLanguage "en"
+AudioOutputMethod "alsa"
+AudioALSADevice "default"
+EOF
+  cat >"$conf/modules/to-file.conf" <<EOF
+GenericExecuteSynth "printf '%s\\\\n' \'\$DATA\' >>'$SPOKEN'"
+GenericMaxChunkLength 100000
+GenericDelimiters "~"
+GenericLanguage "en" "en" "utf-8"
+AddVoice "en" "MALE1" "en"
+EOF
+  mkdir -p "$WORK/speechd-log"
+}
+
+speech_socket_ready() { [ -S "$WORK/speechd.sock" ]; }
+spoken_lines() { [ -f "$SPOKEN" ] && wc -l <"$SPOKEN" || echo 0; }
+orca_greeted() { [ "$(spoken_lines)" -gt 0 ]; }
+
+# start_screen_reader: the accessibility bus switched on as a desktop switches it on for a screen
+# reader, speech-dispatcher, then Orca; returns once Orca has spoken its greeting.
+start_screen_reader() {
+  make_private_home
+  write_speech_configuration
+  : >"$SPOKEN"
+  # Settings in memory: no dconf service on the session bus, nothing written anywhere. What
+  # programs read to decide on accessibility is the bus's status, set below as a desktop sets it.
+  export GSETTINGS_BACKEND=memory
+  /usr/libexec/at-spi-bus-launcher --launch-immediately &
+  SCREEN_READER_PIDS+=($!)
+  local property
+  for property in IsEnabled ScreenReaderEnabled; do
+    wait_until 10 gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus \
+      --method org.freedesktop.DBus.Properties.Set org.a11y.Status "$property" '<true>' >/dev/null ||
+      fail "the accessibility bus's $property could not be set"
+  done
+  export SPEECHD_ADDRESS="unix_socket:$WORK/speechd.sock"
+  speech-dispatcher --run-single --timeout 0 --communication-method unix_socket --socket-path "$WORK/speechd.sock" >"$WORK/speechd.out" 2>&1 &
+  SCREEN_READER_PIDS+=($!)
+  wait_until 10 speech_socket_ready || fail "speech-dispatcher opened no socket; $(cat "$WORK/speechd.out")"
+  orca --replace --user-prefs "$HOME/orca" --debug-file "$ORCA_DEBUG" >"$WORK/orca.out" 2>&1 &
+  SCREEN_READER_PIDS+=($!)
+  wait_until 30 orca_greeted || fail "Orca said nothing within 30 s; its output: $(tail -n 20 "$WORK/orca.out")"
+}
+
+# A step: the keys a user presses and what they must hear before the next step.
+#   press_keys <key>...   then   hear <what the step is> <pattern>...
+# (patterns as heard.py takes them). hear waits until every expected line has been spoken and
+# speech has then been quiet for 0.6 s, so that a line spoken twice, or late, counts in its own
+# step and not in the next one.
+STEP_START=0
+begin_step() { STEP_START=$(spoken_lines); }
+
+press_keys() {
+  begin_step
+  xdotool key --clearmodifiers "$@"
+}
+
+heard() { /usr/bin/python3 "$SCREEN_READER_DIR/heard.py" "$SPOKEN" "$STEP_START" "$@"; }
+
+speech_quiet() {
+  local now count
+  now=$(date +%s%N)
+  count=$(spoken_lines)
+  if [ "$count" != "$QUIET_COUNT" ]; then
+    QUIET_COUNT=$count QUIET_SINCE=$now
+    return 1
+  fi
+  [ $((now - QUIET_SINCE)) -ge 600000000 ]
+}
+
+# SCREEN_READER_KEEP_GOING=1 goes on after a step heard wrong (to see every such step in one
+# run); the test still fails, at heard_all.
+STEPS_WRONG=0
+step_wrong() {
+  [ -n "${SCREEN_READER_KEEP_GOING:-}" ] || fail "$1"
+  echo "WRONG: $1" >&2
+  STEPS_WRONG=$((STEPS_WRONG + 1))
+}
+
+hear() {
+  local what=$1
+  shift
+  if ! wait_until 10 heard present "$@"; then
+    heard exactly "$@" || true
+    step_wrong "$what: not heard within 10 s"
+    return 0
+  fi
+  QUIET_COUNT=-1
+  wait_until 10 speech_quiet || fail "$what: the screen reader kept speaking for 10 s"
+  if heard exactly "$@"; then note "$what: heard"; else step_wrong "$what: not heard as the user must hear it"; fi
+}
+
+heard_all() { [ "$STEPS_WRONG" -eq 0 ] || fail "$STEPS_WRONG steps were not heard as the user must hear them"; }
