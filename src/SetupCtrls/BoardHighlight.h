@@ -147,6 +147,7 @@ class TBoardHighlight : public tk::TGraphicControl {
   // Clicks the item at the given distance from the circle's own in its group, wrapping around.
   void StepInMenu(int step);
   void BuildPopup();
+  void FocusPopupContent();
   tk::TPoint PopupPlace(int panelLeft, int panelTop) const;
 
   std::unique_ptr<tk::TBitmap> FNormalImage;

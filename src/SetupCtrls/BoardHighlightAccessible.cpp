@@ -1,6 +1,6 @@
-// A circle as assistive technology sees it: a push button named by its title, described by the
-// explanation its popup shows, pressed while that popup is pinned, focused while the keyboard is
-// on it in a focused board image; pressing it opens and pins the popup.
+// A circle as assistive technology sees it: a toggle button named by its title, described by the
+// explanation its popup shows, pressed (and checked, as its menu item is) while that popup is pinned, focused while the
+// keyboard is on it in a focused board image; pressing it opens and pins the popup.
 #include "SetupCtrls/BoardHighlight.h"
 #include "SetupCtrls/BoardImage.h"
 #include "SetupCtrls/RadioPanel.h"
@@ -12,7 +12,7 @@ namespace {
 class THighlightAccessible : public TAccessibleObject {
  public:
   explicit THighlightAccessible(TBoardHighlight* circle)
-      : TAccessibleObject(circle, TAccessibleRole::PushButton), FCircle(circle) {
+      : TAccessibleObject(circle, TAccessibleRole::ToggleButton), FCircle(circle) {
     SetDefaultAction("press", [circle] { circle->OpenAndPin(); });
   }
 
@@ -21,12 +21,7 @@ class THighlightAccessible : public TAccessibleObject {
   std::string Description() const override {
     const TRadioPanel* panel = FCircle->RadioPanel();
     if (!panel || panel->Lines()->Count() == 0) return TAccessibleObject::Description();
-    std::string text;
-    for (int i = 0; i < panel->Lines()->Count(); ++i) {
-      if (!text.empty()) text += ' ';
-      text += panel->Lines()->Strings(i);
-    }
-    return text;
+    return ExplanationText(*panel->Lines());
   }
 
   TAccessibleState State() const override {

@@ -103,10 +103,11 @@ bool TBoardHighlight::PopupPinned() const {
 }
 
 void TBoardHighlight::PinnedStateChanged() const {
-  AccessibleChanged(TAccessibleChange::State);
+  const TAccessibleState pinState{asChecked, asPressed};
+  AccessibleChanged(TAccessibleChange::State, pinState);
   for (const TControlRef& circle : LinkedCircles())
     if (const TControl* linked = circle.Get(); linked && linked != this)
-      static_cast<const TBoardHighlight*>(linked)->AccessibleChanged(TAccessibleChange::State);
+      static_cast<const TBoardHighlight*>(linked)->AccessibleChanged(TAccessibleChange::State, pinState);
 }
 
 void TBoardHighlight::PinPopup() {

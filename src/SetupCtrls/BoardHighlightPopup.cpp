@@ -39,9 +39,11 @@ TPopupForm* TBoardHighlight::Popup() const { return FPopup.Get(); }
 
 void TBoardHighlight::ShowPopup() {
   if (TPopupForm* popup = FPopup.Get()) {
-    // A hidden popup comes back unpinned.
-    if (!popup->Visible()) FPinned = false;
+    // A hidden popup comes back unpinned, and at its content, not at the control used last.
+    const bool wasHidden = !popup->Visible();
+    if (wasHidden) FPinned = false;
     popup->Show();
+    if (wasHidden) FocusPopupContent();
     return;
   }
   // A linked circle that owns the group's popup shows it through the relayed notification.
@@ -96,8 +98,15 @@ void TBoardHighlight::BuildPopup() {
     panel->SetPopupMemo(memo);
   }
   popup->Show();
-  // A panel takes the focus on behalf of its first control; one without any leaves it to "Done".
-  if (panel) panel->SetFocus();
+  FocusPopupContent();
+}
+
+// A panel takes the focus on behalf of its first control; one without any leaves it to "Done".
+void TBoardHighlight::FocusPopupContent() {
+  TPopupForm* popup = FPopup.Get();
+  if (!popup) return;
+  popup->SetActiveControl(nullptr);
+  if (TRadioPanel* panel = RadioPanel(); panel && panel->Parent() == popup) panel->SetFocus();
   if (!popup->ActiveControl()) popup->DoneButton()->SetFocus();
 }
 

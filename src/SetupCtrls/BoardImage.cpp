@@ -56,17 +56,19 @@ void TBoardImage::SetFirst(TBoardHighlight* v) { FFirst.Set(v); }
 
 TBoardHighlight* TBoardImage::KeyboardCircle() const { return static_cast<TBoardHighlight*>(FKeyboardCircle.Get()); }
 
+// The focus moves between circles only while the board has it; otherwise the circle is only the
+// one the board will stand on.
 void TBoardImage::SetKeyboardCircle(TBoardHighlight* circle) {
   TBoardHighlight* old = KeyboardCircle();
   FKeyboardCircle = circle ? circle->Ref() : TControlRef();
+  const bool focused = Focused();
   if (old && old != circle) {
-    old->AccessibleObject()->Changed(TAccessibleChange::State);
+    if (focused) old->AccessibleObject()->StateChanged({asFocused});
     old->Invalidate();
   }
   if (!circle) return;
   circle->Invalidate();
-  circle->AccessibleObject()->Changed(TAccessibleChange::State);
-  circle->AccessibleObject()->Changed(TAccessibleChange::Focus);
+  if (focused && old != circle) circle->AccessibleObject()->Changed(TAccessibleChange::Focus);
 }
 
 TRect TBoardImage::PictureRect() const {

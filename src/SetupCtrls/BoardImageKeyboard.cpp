@@ -89,6 +89,8 @@ void TBoardImage::FocusChanged(bool gained) {
   }
   if (!circle) return;
   circle->Invalidate();
-  circle->AccessibleObject()->Changed(TAccessibleChange::State);
-  if (gained) circle->AccessibleObject()->Changed(TAccessibleChange::Focus);
+  if (gained)
+    circle->AccessibleObject()->Changed(TAccessibleChange::Focus);
+  else
+    circle->AccessibleObject()->StateChanged({asFocused});
 }

@@ -120,9 +120,13 @@ std::string TDipSwitch::BankTitle() const {
   return popup ? popup->Caption() : std::string();
 }
 
+// The bank takes no focus, and a screen reader speaks only what happens where the focus is (the
+// box that moved a switch): a shown bank has its new positions spoken there.
 void TDipSwitch::PositionsChanged() const {
   AccessibleChanged(TAccessibleChange::Value);
   AccessibleChanged(TAccessibleChange::Name);
+  TAccessibleObject* object = AccessibleObject();
+  if (!object->State().Contains(asInvisible)) object->Announce();
 }
 
 std::unique_ptr<TAccessibleObject> TDipSwitch::CreateAccessibleObject() const {

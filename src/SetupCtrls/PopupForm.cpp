@@ -1,6 +1,8 @@
 #include "SetupCtrls/PopupForm.h"
 
 #include "SetupCtrls/BoardHighlight.h"
+#include "SetupCtrls/RadioPanel.h"
+#include "toolkit/Accessibility.h"
 #include "toolkit/Button.h"
 #include "toolkit/Memo.h"
 #include "toolkit/Pointer.h"
@@ -14,6 +16,20 @@ constexpr int Margin = 6;
 constexpr int StatusHeight = 19;
 // From the buttons' top to the client area's bottom: the buttons and the status bar.
 constexpr int ButtonRowHeight = ButtonHeight + StatusHeight;
+
+class TPopupAccessible : public TAccessibleObject {
+ public:
+  explicit TPopupAccessible(TPopupForm* popup) : TAccessibleObject(popup, TAccessibleRole::Dialog), FPopup(popup) {}
+  std::string Description() const override {
+    TMemo* memo = FPopup->ExplanationMemo();
+    if (!memo || memo->Lines()->Count() == 0) return TAccessibleObject::Description();
+    return ExplanationText(*memo->Lines());
+  }
+
+ private:
+  const TPopupForm* FPopup;
+};
+
 }  // namespace
 
 TPopupForm::TPopupForm(TComponent* AOwner) : TForm(AOwner) {}
@@ -67,7 +83,12 @@ TMemo* TPopupForm::CreateControls(int memoHeight) {
   memo->SetReadOnly(true);
   memo->SetScrollBars(ssVertical);
   memo->SetParent(this);
+  FMemo = memo;
   return memo;
+}
+
+std::unique_ptr<TAccessibleObject> TPopupForm::CreateAccessibleObject() const {
+  return std::make_unique<TPopupAccessible>(const_cast<TPopupForm*>(this));
 }
 
 void TPopupForm::WndProc(TMessage& message) {

@@ -4,6 +4,7 @@
 // activation lights the circles of its group; with close-on-leave set it closes when the pointer
 // leaves it.
 
+#include <memory>
 #include <string>
 
 #include "toolkit/Form.h"
@@ -28,6 +29,8 @@ class TPopupForm : public tk::TForm {
   // The status bar at the bottom, also found by its name "PopupStatus" (for a panel's own code).
   tk::TStatusBar* PopupStatus() const { return FPopupStatus; }
   tk::TButton* DoneButton() const { return FDoneButton; }
+  // The read-only memo with the explanation; none before CreateControls.
+  tk::TMemo* ExplanationMemo() const { return FMemo; }
 
   // Whether the pointer is within the popup's outer frame.
   bool ContainsPointer() const;
@@ -38,6 +41,10 @@ class TPopupForm : public tk::TForm {
 
   void WndProc(tk::TMessage& message) override;
 
+ protected:
+  // A dialog described by its explanation, which a screen reader reads as the popup opens.
+  std::unique_ptr<tk::TAccessibleObject> CreateAccessibleObject() const override;
+
  private:
   using TCircleHandler = void (*)(TBoardHighlight& circle, tk::TObject* sender);
   tk::TButton* CreateButton(const std::string& name, const std::string& caption, int left, int top,
@@ -47,4 +54,5 @@ class TPopupForm : public tk::TForm {
   TBoardHighlight* FHighlight = nullptr;
   bool FCloseOnLeave = false;
   tk::TButton* FDoneButton = nullptr;
+  tk::TMemo* FMemo = nullptr;
 };

@@ -81,6 +81,8 @@ void TAccessibleObject::DoDefaultAction() const {
   if (FAction) FAction();
 }
 
-void TAccessibleObject::Changed(TAccessibleChange change) { NotifyAccessibleChange(*this, change); }
+void TAccessibleObject::Changed(TAccessibleChange change, TAccessibleState states) {
+  NotifyAccessibleChange(*this, change, states);
+}
 
 }  // namespace tk

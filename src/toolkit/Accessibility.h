@@ -23,6 +23,7 @@ enum class TAccessibleRole : std::uint8_t {
   Grouping,
   StatusBar,
   PushButton,
+  ToggleButton,  // a button that stays pressed until pressed again
   Image,
 };
 
@@ -37,7 +38,9 @@ enum TAccessibleStateFlag {
 };
 using TAccessibleState = TSet<TAccessibleStateFlag>;
 
-enum class TAccessibleChange : std::uint8_t { Focus, State, Name, Description, Value };
+// Focus: the object took the focus. State: the states given changed. Announcement: the object's
+// name is to be spoken now, though the focus is elsewhere (a picture that follows a check box).
+enum class TAccessibleChange : std::uint8_t { Focus, State, Name, Description, Value, Announcement };
 
 class TAccessibleObject {
  public:
@@ -70,8 +73,12 @@ class TAccessibleObject {
   void SetDefaultAction(const std::string& name, std::function<void()> action);
   void DoDefaultAction() const;
 
-  // Tells the platform's assistive technology of a change.
-  void Changed(TAccessibleChange change);
+  // Tells the platform's assistive technology of a change; a change of State names the states
+  // that changed.
+  void Changed(TAccessibleChange change, TAccessibleState states = {});
+  void StateChanged(TAccessibleState states) { Changed(TAccessibleChange::State, states); }
+  // Has the name spoken where the user is, once the change that made it is complete.
+  void Announce() { Changed(TAccessibleChange::Announcement); }
 
  private:
   TControl* FOwner;
@@ -84,7 +91,7 @@ class TAccessibleObject {
 };
 
 // Platform side: a change of an object, and an object that goes.
-void NotifyAccessibleChange(TAccessibleObject& object, TAccessibleChange change);
+void NotifyAccessibleChange(TAccessibleObject& object, TAccessibleChange change, TAccessibleState states);
 void ForgetAccessibleObject(const TAccessibleObject& object);
 
 }  // namespace tk

@@ -179,8 +179,8 @@ std::unique_ptr<TAccessibleObject> TControl::CreateAccessibleObject() const {
   return std::make_unique<TAccessibleObject>(const_cast<TControl*>(this), TAccessibleRole::Pane);
 }
 
-void TControl::AccessibleChanged(TAccessibleChange change) const {
-  if (FAccessibleObject) FAccessibleObject->Changed(change);
+void TControl::AccessibleChanged(TAccessibleChange change, TAccessibleState states) const {
+  if (FAccessibleObject) FAccessibleObject->Changed(change, states);
 }
 
 void TControl::SetColor(TColor v) {

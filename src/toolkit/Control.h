@@ -173,7 +173,7 @@ class TControl : public TComponent {
   // The object AccessibleObject makes; a plain pane by default.
   virtual std::unique_ptr<TAccessibleObject> CreateAccessibleObject() const;
   // Tells assistive technology of a change, once the control's object exists.
-  void AccessibleChanged(TAccessibleChange change) const;
+  void AccessibleChanged(TAccessibleChange change, TAccessibleState states = {}) const;
 
   TControlStyle FControlStyle;
 

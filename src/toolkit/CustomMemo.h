@@ -20,6 +20,8 @@ class TCustomMemo : public TWinControl {
 
  protected:
   explicit TCustomMemo(TComponent* AOwner);
+  // Named, unless given a name, by the window it is in: a text box has no caption of its own.
+  std::unique_ptr<TAccessibleObject> CreateAccessibleObject() const override;
 
  private:
   bool FReadOnly = false;

@@ -76,8 +76,10 @@ std::optional<unsigned> TimerPeriod(HWND wnd, UINT_PTR id);
 // How many window timers run, of all windows.
 int ActiveTimerCount();
 
-// Hears every change that accessible objects report to the platform; none stops listening.
-void SetAccessibleChangeObserver(std::function<void(const TAccessibleObject&, TAccessibleChange)> observer);
+// Hears every change that accessible objects report to the platform (with the states that
+// changed, for a change of state); none stops listening.
+void SetAccessibleChangeObserver(
+    std::function<void(const TAccessibleObject&, TAccessibleChange, TAccessibleState)> observer);
 
 }  // namespace testing
 }  // namespace tk

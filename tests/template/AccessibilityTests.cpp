@@ -41,8 +41,8 @@ struct TExpected {
 
 TEST_F(CardAccessibility, PaintedControlsHaveRolesAndNames) {
   const TExpected table[] = {
-      {"IENHighlight", TAccessibleRole::PushButton, "Termination"},
-      {"ProtocolHighlight", TAccessibleRole::PushButton, "Protocol"},
+      {"IENHighlight", TAccessibleRole::ToggleButton, "Termination"},
+      {"ProtocolHighlight", TAccessibleRole::ToggleButton, "Protocol"},
       {"Label23", TAccessibleRole::Label, "TERM"},
       {"TermGroup", TAccessibleRole::Grouping, "Enable Termination"},
       {"TermDipSwitch", TAccessibleRole::Image, "Switches: 1 on, 2 on, 3 on, 4 on"},
@@ -80,9 +80,10 @@ TEST_F(CardAccessibility, PressingACirclePinsItsPopupDialog) {
   EXPECT_EQ(Of(popup->PopupStatus()).Role(), TAccessibleRole::StatusBar);
 
   std::vector<TAccessibleChange> circleChanges;
-  tk::testing::SetAccessibleChangeObserver([&](const TAccessibleObject& object, TAccessibleChange change) {
-    if (object.OwnerControl() == circle) circleChanges.push_back(change);
-  });
+  tk::testing::SetAccessibleChangeObserver(
+      [&](const TAccessibleObject& object, TAccessibleChange change, TAccessibleState) {
+        if (object.OwnerControl() == circle) circleChanges.push_back(change);
+      });
   popup->Close();
   tk::testing::ProcessPendingEvents();
   EXPECT_FALSE(Of(circle).State().Contains(asPressed));
@@ -91,10 +92,11 @@ TEST_F(CardAccessibility, PressingACirclePinsItsPopupDialog) {
 
 TEST_F(CardAccessibility, TheSwitchPictureReportsEveryChangeOfABox) {
   std::vector<std::string> values;
-  tk::testing::SetAccessibleChangeObserver([&](const TAccessibleObject& object, TAccessibleChange change) {
-    if (object.OwnerControl() == form->TermDipSwitch && change == TAccessibleChange::Value)
-      values.push_back(object.Value());
-  });
+  tk::testing::SetAccessibleChangeObserver(
+      [&](const TAccessibleObject& object, TAccessibleChange change, TAccessibleState) {
+        if (object.OwnerControl() == form->TermDipSwitch && change == TAccessibleChange::Value)
+          values.push_back(object.Value());
+      });
   Of(form->TermDipSwitch);  // made before the change, as a screen reader that looked would have
   form->TermCheck3->SetChecked(false);
   form->TermCheckClick(form->TermCheck3);
@@ -103,9 +105,10 @@ TEST_F(CardAccessibility, TheSwitchPictureReportsEveryChangeOfABox) {
 
 TEST_F(CardAccessibility, TheKeyboardCircleIsHeldWeaklyAndAnnouncedAsFocus) {
   std::vector<TAccessibleChange> changes;
-  tk::testing::SetAccessibleChangeObserver([&](const TAccessibleObject& object, TAccessibleChange change) {
-    if (object.OwnerControl() == form->ProtocolHighlight) changes.push_back(change);
-  });
+  tk::testing::SetAccessibleChangeObserver(
+      [&](const TAccessibleObject& object, TAccessibleChange change, TAccessibleState) {
+        if (object.OwnerControl() == form->ProtocolHighlight) changes.push_back(change);
+      });
   form->BoardImage1->SetKeyboardCircle(form->ProtocolHighlight);
   EXPECT_EQ(form->BoardImage1->KeyboardCircle(), form->ProtocolHighlight);
   EXPECT_NE(std::find(changes.begin(), changes.end(), TAccessibleChange::Focus), changes.end());

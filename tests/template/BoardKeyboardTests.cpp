@@ -8,6 +8,7 @@
 #include "SetupCtrls/BoardImage.h"
 #include "SetupCtrls/PopupForm.h"
 #include "support/Pixels.h"
+#include "template/FocusedBoard.h"
 #include "template/MainForm.h"
 #include "toolkit/Application.h"
 #include "toolkit/Bitmap.h"
@@ -17,20 +18,8 @@ using namespace tk;
 
 namespace {
 
-class BoardKeyboard : public ::testing::Test {
+class BoardKeyboard : public FocusedBoard {
  protected:
-  void SetUp() override {
-    // The program's main window, without the supporter that would bring up the Help window.
-    TMainForm* created = nullptr;
-    Application->CreateForm(created);
-    form.reset(created);
-    delete form->FindComponent("SetSup");
-    form->Show();
-    form->SetFocus();
-    ASSERT_TRUE(tk::testing::RunUntil([&] { return form->Active(); }, 2000));
-    form->BoardImage1->SetFocus();
-    ASSERT_TRUE(tk::testing::RunUntil([&] { return form->BoardImage1->Focused(); }, 2000));
-  }
   TBoardHighlight* OnCircle() const { return form->BoardImage1->KeyboardCircle(); }
   // The circle's pixels as the board shows them now.
   std::vector<TRgb> PixelsOf(const TBoardHighlight* circle) {
@@ -42,7 +31,6 @@ class BoardKeyboard : public ::testing::Test {
       for (int x = 0; x < circle->Width(); ++x) pixels.push_back(PixelAt(shot, circle->Left() + x, circle->Top() + y));
     return pixels;
   }
-  std::unique_ptr<TMainForm> form;
 };
 
 TEST_F(BoardKeyboard, TheArrowsAndTabWalkTheCirclesInReadingOrder) {

@@ -22,8 +22,14 @@ namespace tk {
 
 namespace {
 
-std::function<void(const TAccessibleObject&, TAccessibleChange)>& ChangeObserver() {
-  static std::function<void(const TAccessibleObject&, TAccessibleChange)> observer;
+using TChangeObserver = std::function<void(const TAccessibleObject&, TAccessibleChange, TAccessibleState)>;
+TChangeObserver& ChangeObserver() {
+  static TChangeObserver observer;
+  return observer;
+}
+
+std::function<void(QAccessibleEvent*)>& QtEventObserver() {
+  static std::function<void(QAccessibleEvent*)> observer;
   return observer;
 }
 
@@ -45,6 +51,10 @@ QAccessible::Role QtRole(TAccessibleRole role) {
       return QAccessible::StatusBar;
     case TAccessibleRole::PushButton:
       return QAccessible::Button;
+    case TAccessibleRole::ToggleButton:
+      // Qt's bridge has no toggle-button role, and a screen reader speaks a push button's pressed
+      // state not at all: as a check box it says "checked" and "not checked", as for a menu item.
+      return QAccessible::CheckBox;
     case TAccessibleRole::Image:
       return QAccessible::Graphic;
     case TAccessibleRole::Pane:
@@ -252,35 +262,76 @@ QAccessibleInterface* CreateInterface(const QString& key, QObject* object) {
   return new TWindowedAccessible(widget, isForm ? TWindowedAccessible::FormClient : TWindowedAccessible::Painted);
 }
 
-void SendChange(QAccessibleInterface* iface, const TAccessibleObject& object, TAccessibleChange change) {
+void SendEvent(QAccessibleEvent& event) {
+  if (const auto& observer = QtEventObserver()) observer(&event);
+  QAccessible::updateAccessibility(&event);
+}
+
+// A screen reader speaks only what happens to the object it follows, the focused one: the text
+// goes out as that widget's new description, which it speaks at once. The widget's own
+// description is back once the focus leaves it, so the text is not read again later.
+void AnnounceOnFocusedWidget(const QString& text) {
+  QWidget* focused = QApplication::focusWidget();
+  if (!focused || text.isEmpty()) return;
+  static const char* const OwnDescription = "lumetOwnAccessibleDescription";
+  if (!focused->property(OwnDescription).isValid()) {
+    focused->setProperty(OwnDescription, focused->accessibleDescription());
+    QObject::connect(qApp, &QApplication::focusChanged, focused, [focused](QWidget* old, QWidget*) {
+      if (old != focused) return;
+      focused->setAccessibleDescription(focused->property(OwnDescription).toString());
+      focused->setProperty(OwnDescription, QVariant());
+      QObject::disconnect(qApp, &QApplication::focusChanged, focused, nullptr);
+    });
+  }
+  // The same words again are news too, but Qt sends nothing for a description set unchanged (nor
+  // anything at all while no screen reader listens).
+  const bool sentByQt = QAccessible::isActive() && focused->accessibleDescription() != text;
+  focused->setAccessibleDescription(text);
+  if (sentByQt) return;
+  QAccessibleEvent event(focused, QAccessible::DescriptionChanged);
+  SendEvent(event);
+}
+
+void SendChange(QAccessibleInterface* iface, const TAccessibleObject& object, TAccessibleChange change,
+                TAccessibleState states) {
   switch (change) {
     case TAccessibleChange::Focus: {
+      // Sent from the event loop: the focus may have moved on since (another window came up),
+      // and a screen reader would follow an object that no longer has it.
+      if (!object.State().Contains(asFocused)) return;
       QAccessibleEvent event(iface, QAccessible::Focus);
-      QAccessible::updateAccessibility(&event);
+      SendEvent(event);
       return;
     }
     case TAccessibleChange::State: {
       QAccessible::State changed;
-      changed.checked = changed.pressed = changed.focused = true;
+      AddState(changed, states);
+      if (changed == QAccessible::State()) return;
       QAccessibleStateChangeEvent event(iface, changed);
-      QAccessible::updateAccessibility(&event);
+      SendEvent(event);
       return;
     }
     case TAccessibleChange::Name: {
       QAccessibleEvent event(iface, QAccessible::NameChanged);
-      QAccessible::updateAccessibility(&event);
+      SendEvent(event);
       return;
     }
     case TAccessibleChange::Description: {
       QAccessibleEvent event(iface, QAccessible::DescriptionChanged);
-      QAccessible::updateAccessibility(&event);
+      SendEvent(event);
       return;
     }
     case TAccessibleChange::Value: {
+      // A value read as text only (no number to step) travels with the name; the bridge knows
+      // value changes only of objects with a numeric value.
+      if (!iface->valueInterface()) return;
       QAccessibleValueChangeEvent event(iface, ToQString(object.Value()));
-      QAccessible::updateAccessibility(&event);
+      SendEvent(event);
       return;
     }
+    case TAccessibleChange::Announcement:
+      AnnounceOnFocusedWidget(ToQString(object.Name()));
+      return;
   }
 }
 
@@ -290,15 +341,18 @@ void InstallAccessibleFactory() { QAccessible::installFactory(&CreateInterface);
 
 // Events go out from the event loop, once the change is complete: a screen reader reads the
 // state when it hears of the change (a popup that closes is hidden only after its close handler).
-void NotifyAccessibleChange(TAccessibleObject& object, TAccessibleChange change) {
-  if (const auto& observer = ChangeObserver()) observer(object, change);
-  if (!qApp || !QAccessible::isActive()) return;
+void NotifyAccessibleChange(TAccessibleObject& object, TAccessibleChange change, TAccessibleState states) {
+  if (const auto& observer = ChangeObserver()) observer(object, change, states);
+  if (change == TAccessibleChange::Name)
+    if (const auto* windowed = dynamic_cast<const TWinControl*>(object.OwnerControl()))
+      if (TQtWidgetBackend* backend = QtBackendOf(windowed)) backend->AccessibleNameChanged();
+  if (!qApp || !(QAccessible::isActive() || QtEventObserver())) return;
   QMetaObject::invokeMethod(
       qApp,
-      [control = object.OwnerControl()->Ref(), change] {
+      [control = object.OwnerControl()->Ref(), change, states] {
         const TControl* c = control.Get();
         if (!c) return;
-        if (QAccessibleInterface* iface = InterfaceOf(c)) SendChange(iface, *c->AccessibleObject(), change);
+        if (QAccessibleInterface* iface = InterfaceOf(c)) SendChange(iface, *c->AccessibleObject(), change, states);
       },
       Qt::QueuedConnection);
 }
@@ -313,8 +367,9 @@ void ForgetAccessibleObject(const TAccessibleObject& object) {
 }
 
 namespace testing {
-void SetAccessibleChangeObserver(std::function<void(const TAccessibleObject&, TAccessibleChange)> observer) {
-  ChangeObserver() = std::move(observer);
+void SetAccessibleChangeObserver(TChangeObserver observer) { ChangeObserver() = std::move(observer); }
+void SetQtAccessibleEventObserver(std::function<void(QAccessibleEvent*)> observer) {
+  QtEventObserver() = std::move(observer);
 }
 }  // namespace testing
 

@@ -34,6 +34,9 @@ class TQtWidgetBackend : public TWidgetBackend {
   TPoint ClientOrigin() const override;
   void SetFocus() override;
   bool Focused() const override;
+  // The control's accessible name changed: widgets that keep Qt's accessible interface (text
+  // boxes) take it over.
+  virtual void AccessibleNameChanged() {}
 
  protected:
   // The grounds the widget's text roles are drawn on, so that each text reads on its own: the

@@ -1,9 +1,10 @@
 #pragma once
 // What the Qt text boxes behind TMemo and TRichEdit share: the read-only state, scroll bars,
-// background, Tab moving the focus and the caret of a read-only text.
+// background, Tab moving the focus, the caret of a read-only text and the accessible name.
 
 #include <QPalette>
 
+#include "toolkit/Accessibility.h"
 #include "toolkit/CustomMemo.h"
 #include "toolkit/qt/Conversions.h"
 #include "toolkit/qt/QtWidgetBackend.h"
@@ -26,6 +27,15 @@ class TQtTextBoxBackend : public TQtWidgetBackend, public Interface {
     // A read-only text keeps a caret that the keyboard moves and selects with: a read-only text
     // that Tab reaches shows that it has the focus.
     if (readOnly) Edit()->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  }
+  // Qt's own interface of the box answers the widget's accessible name; the box has it once it
+  // is in its window, whose caption names a box without a name of its own.
+  void SetParentBackend(TWidgetBackend* parent) override {
+    TQtWidgetBackend::SetParentBackend(parent);
+    AccessibleNameChanged();
+  }
+  void AccessibleNameChanged() override {
+    Edit()->setAccessibleName(QString::fromStdString(Control()->AccessibleObject()->Name()));
   }
   void SetScrollBars(TScrollStyle style) override {
     bool vertical = style == ssVertical || style == ssBoth;

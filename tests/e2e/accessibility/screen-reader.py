@@ -91,8 +91,9 @@ wait_for('the focus on "Start"', lambda: (b := find(start_help, "push button", "
          and has_state(b, pyatspi.STATE_FOCUSED))
 heading = wait_for("the header line", lambda: next((n for n in walk(main) if n.getRoleName() == "heading"), None))
 print("header line: %r" % heading.name)
+# A toggle button, which Qt's bridge shows as a check box: its state is spoken as the menu item's.
 circle = wait_for('the button "Termination"', lambda: next(
-    (n for n in walk(main) if n.name == "Termination" and n.getRoleName() in ("push button", "toggle button")), None))
+    (n for n in walk(main) if n.name == "Termination" and n.getRoleName() == "check box"), None))
 if "terminated at the receiving end" not in circle.description:
     fail("the circle's description is %r" % circle.description)
 extents = circle.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
@@ -101,7 +102,8 @@ if extents.width <= 0 or extents.height <= 0:
 press(circle, "press")
 
 popup = wait_for('the dialog "Termination"', lambda: (w := window("dialog", "Termination")) and showing(w) and w)
-wait_for("the circle to be pressed", lambda: has_state(circle, pyatspi.STATE_PRESSED))
+wait_for("the circle to be pressed", lambda: has_state(circle, pyatspi.STATE_PRESSED)
+         and has_state(circle, pyatspi.STATE_CHECKED))
 switches = wait_for("the DIP switch", lambda: next(
     (n for n in walk(popup) if n.getRoleName() == "image" and n.name.startswith("Termination switches")), None))
 if switches.name != "Termination switches: 1 on, 2 on, 3 on, 4 on":
