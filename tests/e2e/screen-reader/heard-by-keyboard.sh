@@ -9,12 +9,17 @@
 set -euo pipefail
 source "$(dirname "$0")/orca-lib.sh"
 
-TERM_EXPLANATION_START='^a transmission line should be terminated at the receiving end in its characteristic impedance'
+TERM_EXPLANATION_START='a transmission line should be terminated at the receiving end in its characteristic impedance'
 TERM_EXPLANATION_END='for rs-422 operation, this is specifically on the receive side$'
-PROTOCOL_EXPLANATION_START='^most cards in this series can change between multiple protocols'
+PROTOCOL_EXPLANATION_START='most cards in this series can change between multiple protocols'
 PROTOCOL_EXPLANATION_END='click change protocols to change the protocols for its ports$'
-# The circle as the main window shows it, after the popup's "Done" or with its popup open.
-TERM_CIRCLE='termination (push|toggle) button'
+# The circle as the main window shows it, and its pinned state in a toggle button's words or a
+# check box's.
+TERM_CIRCLE='^termination (push button|toggle button|check box)'
+CIRCLE_PINNED="$TERM_CIRCLE (pressed|checked)\$"
+CIRCLE_LET_GO="$TERM_CIRCLE (not pressed|not checked)\$"
+# A popup's caption and role, which Orca may follow with the popup's description in one breath.
+popup_opened() { echo "^$1 dialog( |\$)"; }
 # What must never be heard while the user works in a popup: the main window taking the focus.
 FOCUS_THEFT=("!setup frame" "!$TERM_CIRCLE")
 
@@ -25,6 +30,7 @@ begin_step
 start_program "$PROGRAM" 2>"$WORK/program.err"
 hear "the Help window greets the user" '^instructions for settings utility dialog$' '^start push button$'
 wait_for_help_window
+wait_for_main_window
 
 # Its text, named after the window, read a line at a time.
 press_keys Tab
@@ -39,7 +45,7 @@ press_keys shift+Tab
 hear "back to Start" '^start push button$'
 press_keys space
 hear "Start: the tour's first popup, its explanation and its first box" \
-  '^termination dialog$' "$TERM_EXPLANATION_START" "$TERM_EXPLANATION_END" '^on port a check box checked$' \
+  "$(popup_opened termination)" "$TERM_EXPLANATION_START" "$TERM_EXPLANATION_END" '^on port a check box checked$' \
   '!done push button' "${FOCUS_THEFT[@]}"
 
 # The DIP switch's new positions right after each toggle, in the words of its name.
@@ -55,7 +61,7 @@ for control in 'on port b check box checked' 'on port c check box checked' 'on p
   hear "Tab through the popup" "^$control\$" '!termination switches'
 done
 press_keys Return
-hear "Next: the protocol popup" '^protocol dialog$' "$PROTOCOL_EXPLANATION_START" "$PROTOCOL_EXPLANATION_END" \
+hear "Next: the protocol popup" "$(popup_opened protocol)" "$PROTOCOL_EXPLANATION_START" "$PROTOCOL_EXPLANATION_END" \
   '^change protocols push button$' '!termination dialog' "${FOCUS_THEFT[@]}"
 press_keys Escape
 hear "Done: back on the main window" '^setup frame$' '!dialog'
@@ -63,15 +69,15 @@ hear "Done: back on the main window" '^setup frame$' '!dialog'
 # Pinned from the menu, the popup opens at its first control whatever was used last in it, and
 # the circle says it is pressed; once the popup is let go, that it is not.
 press_keys alt+s t
-hear "Settings > Termination" '^termination dialog$' "$TERM_EXPLANATION_START" '^on port a check box checked$' \
+hear "Settings > Termination" "$(popup_opened termination)" "$TERM_EXPLANATION_START" '^on port a check box checked$' \
   '!next push button'
 wait_for_popup Termination
 press_keys alt+Tab
-hear "the main window with the popup pinned" "$TERM_CIRCLE pressed" '!not pressed'
+hear "the main window with the popup pinned" "$CIRCLE_PINNED" "!$CIRCLE_LET_GO"
 press_keys alt+Tab
-hear "back in the pinned popup" '^termination dialog$' '^on port a check box checked$'
+hear "back in the pinned popup" "$(popup_opened termination)" '^on port a check box checked$'
 press_keys Escape
-hear "Done: the circle let go" "$TERM_CIRCLE not pressed"
+hear "Done: the circle let go" "$CIRCLE_LET_GO"
 
 press_keys alt+h t
 hear "Help > Technical Support" '^technical support dialog$' '^close push button$'
@@ -87,7 +93,9 @@ press_keys Escape
 hear "Technical Support closed" '^setup frame$'
 
 ! grep -F "no ValueInterface" "$WORK/program.err" || fail "the program's accessibility warned, as above"
-press_keys alt+f x
+press_keys alt+f
+wait_until 5 menu_open || fail "Alt+F opened no menu"
+press_keys e # "&Exit"
 wait_for_exit 10
 
 # The calibration demo has a driver that reports two cards: its installed-cards window comes up

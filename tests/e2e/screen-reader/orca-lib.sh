@@ -100,9 +100,13 @@ speech_socket_ready() { [ -S "$WORK/speechd.sock" ]; }
 spoken_lines() { [ -f "$SPOKEN" ] && wc -l <"$SPOKEN" || echo 0; }
 orca_greeted() { [ "$(spoken_lines)" -gt 0 ]; }
 
-# start_screen_reader: the accessibility bus switched on as a desktop switches it on for a screen
-# reader, speech-dispatcher, then Orca; returns once Orca has spoken its greeting.
+# start_screen_reader [--no-debug-file]: the accessibility bus switched on as a desktop switches
+# it on for a screen reader, speech-dispatcher, then Orca; returns once Orca has spoken its
+# greeting. Without its debug file Orca runs as a user runs it (a measurement wants that: Orca
+# writes every event it gets into the file).
 start_screen_reader() {
+  local debug=(--debug-file "$ORCA_DEBUG")
+  [ "${1:-}" != --no-debug-file ] || debug=()
   make_private_home
   write_speech_configuration
   : >"$SPOKEN"
@@ -121,7 +125,7 @@ start_screen_reader() {
   speech-dispatcher --run-single --timeout 0 --communication-method unix_socket --socket-path "$WORK/speechd.sock" >"$WORK/speechd.out" 2>&1 &
   SCREEN_READER_PIDS+=($!)
   wait_until 10 speech_socket_ready || fail "speech-dispatcher opened no socket; $(cat "$WORK/speechd.out")"
-  orca --replace --user-prefs "$HOME/orca" --debug-file "$ORCA_DEBUG" >"$WORK/orca.out" 2>&1 &
+  orca --replace --user-prefs "$HOME/orca" "${debug[@]}" >"$WORK/orca.out" 2>&1 &
   SCREEN_READER_PIDS+=($!)
   wait_until 30 orca_greeted || fail "Orca said nothing within 30 s; its output: $(tail -n 20 "$WORK/orca.out")"
 }
