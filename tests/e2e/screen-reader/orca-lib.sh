@@ -105,7 +105,8 @@ orca_greeted() { [ "$(spoken_lines)" -gt 0 ]; }
 # greeting. Without its debug file Orca runs as a user runs it (a measurement wants that: Orca
 # writes every event it gets into the file).
 start_screen_reader() {
-  local debug=(--debug-file "$ORCA_DEBUG")
+  local debug=(--debug-file "$ORCA_DEBUG") started
+  started=$(date +%s%N)
   [ "${1:-}" != --no-debug-file ] || debug=()
   make_private_home
   write_speech_configuration
@@ -128,6 +129,7 @@ start_screen_reader() {
   orca --replace --user-prefs "$HOME/orca" "${debug[@]}" >"$WORK/orca.out" 2>&1 &
   SCREEN_READER_PIDS+=($!)
   wait_until 30 orca_greeted || fail "Orca said nothing within 30 s; its output: $(tail -n 20 "$WORK/orca.out")"
+  note "the screen reader spoke $((($(date +%s%N) - started) / 1000000)) ms after the bus was started"
 }
 
 # A step: the keys a user presses and what they must hear before the next step.
