@@ -15,6 +15,7 @@
 #include "toolkit/Form.h"
 #include "toolkit/SafeCall.h"
 #include "toolkit/Testing.h"
+#include "toolkit/qt/AccessibleEventCoalescer.h"
 #include "toolkit/qt/PaintWidget.h"
 #include "toolkit/qt/QtWidgetBackend.h"
 
@@ -335,9 +336,33 @@ void SendChange(QAccessibleInterface* iface, const TAccessibleObject& object, TA
   }
 }
 
+// Every event on its way to the platform's bridge passes the coalescer first; what it lets go
+// goes on to the bridge, with the handler out of the way for that call.
+TAccessibleEventCoalescer* Coalescer = nullptr;
+QAccessible::UpdateHandler PreviousHandler = nullptr;
+
+void ToPlatform(QAccessibleEvent* event) {
+  QAccessible::UpdateHandler ours = QAccessible::installUpdateHandler(PreviousHandler);
+  QAccessible::updateAccessibility(event);
+  QAccessible::installUpdateHandler(ours);
+}
+
+void CoalescingHandler(QAccessibleEvent* event) { Coalescer->Post(event); }
+
 }  // namespace
 
-void InstallAccessibleFactory() { QAccessible::installFactory(&CreateInterface); }
+void InstallAccessibleFactory() {
+  QAccessible::installFactory(&CreateInterface);
+  if (Coalescer) return;
+  // A few changes a second of one object are as many as a screen reader follows.
+  Coalescer = new TAccessibleEventCoalescer(250, &ToPlatform);
+  Coalescer->setParent(qApp);
+  QObject::connect(Coalescer, &QObject::destroyed, [] {
+    QAccessible::installUpdateHandler(PreviousHandler);
+    Coalescer = nullptr;
+  });
+  PreviousHandler = QAccessible::installUpdateHandler(&CoalescingHandler);
+}
 
 // Events go out from the event loop, once the change is complete: a screen reader reads the
 // state when it hears of the change (a popup that closes is hidden only after its close handler).
