@@ -27,7 +27,8 @@ cpu_ticks() { awk '{print $14 + $15}' <<<"$(sed 's/^.*) //; s/^/x x /' "/proc/$1
 
 # phase <label>: the Tab delays, and the CPU share of Orca and of the demo meanwhile.
 phase() {
-  local orca_pid=${SCREEN_READER_PIDS[2]} orca_before demo_before start end
+  local orca_pid orca_before demo_before start end
+  orca_pid=$(orca_pid)
   orca_before=$(cpu_ticks "$orca_pid") demo_before=$(cpu_ticks "$PROGRAM_PID") start=$(date +%s%N)
   /usr/bin/python3 "$here/tab-delays.py" "$SPOKEN" "$1" "$tabs" | tee "$WORK/phase.out"
   tail -n1 "$WORK/phase.out" >>"$WORK/summary"

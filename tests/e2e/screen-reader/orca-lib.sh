@@ -12,24 +12,12 @@ ORCA_DEBUG="$WORK/orca-debug.txt"
 SCREEN_READER_PIDS=()
 SCREEN_READER_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
-# end_process <pid>: asks the process to end, and kills it if it has not within 5 s (Orca, asked
-# while speech-dispatcher or the bus is going, can wait on them for ever).
+# end_process <pid>: asks the process to end, and kills it if it has not within 5 s.
 end_process() {
+  [ -n "$1" ] || return 0
   kill "$1" 2>/dev/null || return 0
   wait_until 5 eval '! process_running '"$1" || kill -KILL "$1" 2>/dev/null || true
   wait "$1" 2>/dev/null || true
-}
-
-# The accessibility registry runs under the accessibility bus's own daemon, a child of the
-# launcher: it is ended while that daemon still runs to collect it, or it would be left over.
-end_registry() {
-  local daemon registry
-  for daemon in $(pgrep -P "$1" || true); do
-    for registry in $(pgrep -P "$daemon" || true); do
-      kill "$registry" 2>/dev/null || true
-      wait_until 5 eval '! process_running '"$registry" || kill -KILL "$registry" 2>/dev/null || true
-    done
-  done
 }
 
 # In the reverse order of their start: the program first, so that it never waits on Orca or on a
@@ -43,11 +31,13 @@ stop_screen_reader() {
     cp "$WORK"/*.txt "$WORK"/*.err "$SCREEN_READER_RECORD/" 2>/dev/null || true
   fi
   cleanup_program
-  for ((i = ${#SCREEN_READER_PIDS[@]} - 1; i > 0; i--)); do end_process "${SCREEN_READER_PIDS[$i]}"; done
-  if [ ${#SCREEN_READER_PIDS[@]} -gt 0 ]; then
-    end_registry "${SCREEN_READER_PIDS[0]}"
-    end_process "${SCREEN_READER_PIDS[0]}"
-  fi
+  for ((i = ${#SCREEN_READER_PIDS[@]} - 1; i >= 0; i--)); do
+    # Orca itself first, while the unshare process that started it is there to collect it; it is
+    # killed: its handler of a polite signal is Python's, which runs only when Orca's main loop
+    # next hands over, and while nothing happens on the bus that is never.
+    if [ "${SCREEN_READER_PIDS[$i]}" = "${ORCA_NAMESPACE_PID:-}" ]; then kill -KILL "$(orca_pid)" 2>/dev/null || true; fi
+    end_process "${SCREEN_READER_PIDS[$i]}"
+  done
   SCREEN_READER_PIDS=()
 }
 trap stop_screen_reader EXIT
@@ -96,6 +86,9 @@ EOF
   mkdir -p "$WORK/speechd-log"
 }
 
+# Orca's process id, as this side of its PID namespace sees it: the unshare process's child.
+orca_pid() { pgrep -P "$ORCA_NAMESPACE_PID" || true; }
+
 speech_socket_ready() { [ -S "$WORK/speechd.sock" ]; }
 spoken_lines() { [ -f "$SPOKEN" ] && wc -l <"$SPOKEN" || echo 0; }
 orca_greeted() { [ "$(spoken_lines)" -gt 0 ]; }
@@ -126,8 +119,14 @@ start_screen_reader() {
   speech-dispatcher --run-single --timeout 0 --communication-method unix_socket --socket-path "$WORK/speechd.sock" >"$WORK/speechd.out" 2>&1 &
   SCREEN_READER_PIDS+=($!)
   wait_until 10 speech_socket_ready || fail "speech-dispatcher opened no socket; $(cat "$WORK/speechd.out")"
-  orca --replace --user-prefs "$HOME/orca" "${debug[@]}" >"$WORK/orca.out" 2>&1 &
-  SCREEN_READER_PIDS+=($!)
+  # Orca will not start while any other process of this user is named "orca", anywhere on the
+  # machine, and its --replace kills them all: another test's, another user session's. In a PID
+  # namespace of its own it sees only itself. Ending the namespace's first process, Orca, ends
+  # the namespace; --kill-child does that when the unshare process is ended.
+  unshare --pid --fork --mount-proc --kill-child \
+    orca --user-prefs "$HOME/orca" "${debug[@]}" >"$WORK/orca.out" 2>&1 &
+  ORCA_NAMESPACE_PID=$!
+  SCREEN_READER_PIDS+=("$ORCA_NAMESPACE_PID")
   wait_until 30 orca_greeted || fail "Orca said nothing within 30 s; its output: $(tail -n 20 "$WORK/orca.out")"
   note "the screen reader spoke $((($(date +%s%N) - started) / 1000000)) ms after the bus was started"
 }
