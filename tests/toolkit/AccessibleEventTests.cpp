@@ -5,6 +5,8 @@
 #include <QAccessible>
 #include <QCheckBox>
 #include <QPlainTextEdit>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <memory>
 #include <string>
 #include <vector>
@@ -188,3 +190,31 @@ TEST_F(AccessibleEvents, ATextBoxIsNamedByItsWindowUnlessNamed) {
 }
 
 }  // namespace
+
+// A reading rewritten ten times a second leaves the caret on the line the user reads, with the
+// text as the lines say.
+TEST(ReadOnlyTextRewrite, TheCaretStaysOnItsLine) {
+  TForm form{nullptr};
+  auto* memo = new TMemo(&form);
+  memo->SetReadOnly(true);
+  memo->SetParent(&form);
+  for (const char* line : {"Channel 0\t+0.500 V", "Channel 1\t+1.000 V", "Channel 2\t+1.500 V"})
+    memo->Lines()->Add(line);
+  memo->HandleNeeded();
+  auto* edit = dynamic_cast<QPlainTextEdit*>(QtBackendOf(memo)->Widget());
+  ASSERT_NE(edit, nullptr);
+  QTextCursor caret = edit->textCursor();
+  caret.setPosition(edit->document()->findBlockByNumber(2).position() + 3);
+  edit->setTextCursor(caret);
+  struct TStep {
+    int Line;
+    const char* Text;
+  };
+  for (const TStep& step : {TStep{0, "Channel 0\t+0.5001 V"}, TStep{1, "Channel 1\tno reading"}, TStep{0, "Ch 0"},
+                            TStep{2, "Channel 2\t+1.501 V"}}) {
+    memo->Lines()->SetStrings(step.Line, step.Text);
+    EXPECT_EQ(edit->toPlainText().toStdString(), memo->Text()) << step.Text;
+    EXPECT_EQ(edit->textCursor().blockNumber(), 2) << step.Text;
+  }
+  EXPECT_EQ(edit->textCursor().positionInBlock(), 3);
+}

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <algorithm>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "toolkit/Accessibility.h"
 #include "toolkit/Form.h"
@@ -347,9 +348,20 @@ void ToPlatform(QAccessibleEvent* event) {
   QAccessible::installUpdateHandler(ours);
 }
 
-void CoalescingHandler(QAccessibleEvent* event) { Coalescer->Post(event); }
+std::unordered_set<const QObject*>& QuietCarets() {
+  static std::unordered_set<const QObject*> widgets;
+  return widgets;
+}
+
+void CoalescingHandler(QAccessibleEvent* event) {
+  if (event->type() == QAccessible::TextCaretMoved && QuietCarets().count(event->object())) return;
+  Coalescer->Post(event);
+}
 
 }  // namespace
+
+TQuietCaret::TQuietCaret(QObject* widget) : FWidget(widget) { QuietCarets().insert(widget); }
+TQuietCaret::~TQuietCaret() { QuietCarets().erase(FWidget); }
 
 void InstallAccessibleFactory() {
   QAccessible::installFactory(&CreateInterface);

@@ -3,6 +3,7 @@
 #include <functional>
 
 class QAccessibleEvent;
+class QObject;
 
 namespace tk {
 
@@ -10,6 +11,19 @@ namespace tk {
 // would take them for plain widgets; called once the Qt application exists, as Qt installs its
 // factory when it starts and asks the factory installed last first.
 void InstallAccessibleFactory();
+
+// While it lives, the caret moves of the widget go unreported: the program rewrites its text,
+// which moves the caret by what it inserts before it (not a move a screen reader should speak).
+class TQuietCaret {
+ public:
+  explicit TQuietCaret(QObject* widget);
+  ~TQuietCaret();
+  TQuietCaret(const TQuietCaret&) = delete;
+  TQuietCaret& operator=(const TQuietCaret&) = delete;
+
+ private:
+  QObject* FWidget;
+};
 
 namespace testing {
 // Hears every accessibility event the toolkit sends for its objects through Qt; while set, the

@@ -1,8 +1,10 @@
 // Implemented: a plain-text box showing the memo's lines, read-only state, scroll bars and word
 // wrap; the user's edits go back into the lines. Tab moves the focus instead of being typed.
 #include <QPlainTextEdit>
+#include <QTextCursor>
 
 #include "toolkit/Memo.h"
+#include "toolkit/qt/AccessibleFactory.h"
 #include "toolkit/qt/TextBox.h"
 
 namespace tk {
@@ -20,9 +22,17 @@ class TQtMemoBackend : public TQtTextBoxBackend<QPlainTextEdit, TMemoBackend> {
     SetWordWrap(memo->WordWrap());
     SetPlainText(memo->Text());
   }
+  // A read-only text that the program rewrites (readings, ten times a second) changes only where
+  // it differs: the caret and the view stay where the reader left them, and a screen reader
+  // hears of the changed part only. An editable text is set afresh, as the user's edits start
+  // over from it.
   void SetPlainText(const std::string& text) override {
     FSetting = true;
-    Edit()->setPlainText(QString::fromStdString(text));
+    const QString next = QString::fromStdString(text);
+    if (Edit()->isReadOnly())
+      ReplaceChangedPart(next);
+    else
+      Edit()->setPlainText(next);
     FSetting = false;
   }
   void SetWordWrap(bool wrap) override {
@@ -30,6 +40,22 @@ class TQtMemoBackend : public TQtTextBoxBackend<QPlainTextEdit, TMemoBackend> {
   }
 
  private:
+  void ReplaceChangedPart(const QString& next) {
+    const QString now = Edit()->toPlainText();
+    if (now == next) return;
+    qsizetype start = 0;
+    while (start < now.size() && start < next.size() && now[start] == next[start]) ++start;
+    qsizetype end = 0;
+    while (end < now.size() - start && end < next.size() - start &&
+           now[now.size() - 1 - end] == next[next.size() - 1 - end])
+      ++end;
+    const TQuietCaret quiet(Edit());
+    QTextCursor part(Edit()->document());
+    part.setPosition(static_cast<int>(start));
+    part.setPosition(static_cast<int>(now.size() - end), QTextCursor::KeepAnchor);
+    part.insertText(next.mid(start, next.size() - start - end));
+  }
+
   TMemo* FMemo;
   bool FSetting = false;
 };

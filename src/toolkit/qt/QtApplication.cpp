@@ -23,6 +23,7 @@
 #include "toolkit/Form.h"
 #include "toolkit/PointerRouter.h"
 #include "toolkit/SafeCall.h"
+#include "toolkit/qt/AccessibilityBus.h"
 #include "toolkit/qt/AccessibleFactory.h"
 #include "toolkit/qt/DesktopColors.h"
 #include "toolkit/qt/PlatformChoice.h"
@@ -97,6 +98,7 @@ std::unique_ptr<QApplication> StartQt(int& argc, char** argv) {
   // must not inherit our choice.
   const TPlatformChoice choice(argc, argv);
   TQtStartMessages messages(RequestedPlatforms(argc, argv, [](const char* name) { return std::getenv(name); }));
+  JoinAccessibilityBusWhenPresent();
   auto qt = std::make_unique<QApplication>(argc, argv);
   InstallAccessibleFactory();
   return qt;

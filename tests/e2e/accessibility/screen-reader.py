@@ -4,52 +4,16 @@ of the popup through its Toggle action and then with a real key press and reads 
 positions after each, then opens the Help window and reads its heading and text. Every step waits for its condition with a deadline."""
 import subprocess
 import sys
-import time
 
 import pyatspi
+
+from atspi_lib import fail, find, program_of, wait_for, walk
 
 PROGRAM_PID = int(sys.argv[1])
 
 
-def fail(message):
-    print("FAIL: " + message, file=sys.stderr)
-    sys.exit(1)
-
-
-def wait_for(what, probe, seconds=20):
-    """Polls probe (which may raise while the tree changes) until it answers something."""
-    deadline = time.monotonic() + seconds
-    last_error = None
-    while time.monotonic() < deadline:
-        try:
-            answer = probe()
-            if answer:
-                return answer
-        except Exception as error:  # objects come and go while windows open
-            last_error = error
-        time.sleep(0.05)
-    fail("timed out waiting for %s (last error: %s)" % (what, last_error))
-
-
 def program():
-    for app in pyatspi.Registry.getDesktop(0):
-        if app is not None and app.get_process_id() == PROGRAM_PID:
-            return app
-    return None
-
-
-def walk(node):
-    yield node
-    for child in node:
-        if child is not None:
-            yield from walk(child)
-
-
-def find(root, role, name):
-    for node in walk(root):
-        if node.getRoleName() == role and node.name == name:
-            return node
-    return None
+    return program_of(PROGRAM_PID)
 
 
 def window(role, name):
