@@ -93,25 +93,33 @@ speech_socket_ready() { [ -S "$WORK/speechd.sock" ]; }
 spoken_lines() { [ -f "$SPOKEN" ] && wc -l <"$SPOKEN" || echo 0; }
 orca_greeted() { [ "$(spoken_lines)" -gt 0 ]; }
 
-# start_screen_reader [--no-debug-file]: the accessibility bus switched on as a desktop switches
-# it on for a screen reader, speech-dispatcher, then Orca; returns once Orca has spoken its
-# greeting. Without its debug file Orca runs as a user runs it (a measurement wants that: Orca
-# writes every event it gets into the file).
-start_screen_reader() {
-  local debug=(--debug-file "$ORCA_DEBUG") started
-  started=$(date +%s%N)
-  [ "${1:-}" != --no-debug-file ] || debug=()
+# start_accessibility_bus: the accessibility bus as a desktop runs it, its status still off (no
+# screen reader yet). start_screen_reader starts it when no test did before.
+start_accessibility_bus() {
   make_private_home
   write_speech_configuration
   : >"$SPOKEN"
   # Settings in memory: no dconf service on the session bus, nothing written anywhere. What
-  # programs read to decide on accessibility is the bus's status, set below as a desktop sets it.
+  # programs read to decide on accessibility is the bus's status, set as a desktop sets it.
   export GSETTINGS_BACKEND=memory
   /usr/libexec/at-spi-bus-launcher --launch-immediately &
-  SCREEN_READER_PIDS+=($!)
-  local property
+  ACCESSIBILITY_BUS_PID=$!
+  SCREEN_READER_PIDS+=("$ACCESSIBILITY_BUS_PID")
+  wait_until 10 gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus \
+    --method org.a11y.Bus.GetAddress >/dev/null || fail "the accessibility bus did not come up"
+}
+
+# start_screen_reader [--no-debug-file]: the accessibility bus's status switched on as a desktop
+# switches it on for a screen reader, speech-dispatcher, then Orca; returns once Orca has spoken
+# its greeting. Without its debug file Orca runs as a user runs it (a measurement wants that:
+# Orca writes every event it gets into the file).
+start_screen_reader() {
+  local debug=(--debug-file "$ORCA_DEBUG") started property
+  started=$(date +%s%N)
+  [ "${1:-}" != --no-debug-file ] || debug=()
+  [ -n "${ACCESSIBILITY_BUS_PID:-}" ] || start_accessibility_bus
   for property in IsEnabled ScreenReaderEnabled; do
-    wait_until 10 gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus \
+    gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus \
       --method org.freedesktop.DBus.Properties.Set org.a11y.Status "$property" '<true>' >/dev/null ||
       fail "the accessibility bus's $property could not be set"
   done
@@ -128,7 +136,7 @@ start_screen_reader() {
   ORCA_NAMESPACE_PID=$!
   SCREEN_READER_PIDS+=("$ORCA_NAMESPACE_PID")
   wait_until 30 orca_greeted || fail "Orca said nothing within 30 s; its output: $(tail -n 20 "$WORK/orca.out")"
-  note "the screen reader spoke $((($(date +%s%N) - started) / 1000000)) ms after the bus was started"
+  note "the screen reader spoke $((($(date +%s%N) - started) / 1000000)) ms after it was switched on"
 }
 
 # A step: the keys a user presses and what they must hear before the next step.
