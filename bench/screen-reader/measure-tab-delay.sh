@@ -2,7 +2,8 @@
 # How soon Orca answers a Tab while the calibration demo reads its channels: the time from the
 # key press to the first line in the speech file, over a number of Tabs in the demo's window,
 # first with the demo idle (the baseline), then calibrating, then idle again; with the CPU that
-# Orca and the demo used in each phase. Orca runs without its debug file, as a user runs it.
+# Orca and the demo used in each phase. Orca runs without its debug file, as a user runs it;
+# MEASURE_WITH_ORCA_DEBUG=1 gives it one, which costs Orca a write for every event it gets.
 #   measure-tab-delay.sh <calibration demo launcher> [tabs]   (default 20, or $MEASURE_TABS)
 #   cmake --build build --target measure-tab-delay
 # A measurement, not a test: it fails only when a phase cannot be measured, never on timings.
@@ -39,7 +40,7 @@ phase() {
 }
 
 echo "$(nproc) processors; load average before: $(cut -d' ' -f1-3 /proc/loadavg)"
-start_screen_reader --no-debug-file
+if [ -n "${MEASURE_WITH_ORCA_DEBUG:-}" ]; then start_screen_reader; else start_screen_reader --no-debug-file; fi
 begin_step
 start_program "$1"
 wait_until 15 heard present '^instructions for settings utility dialog$' || fail "the demo's Help window was not heard"
