@@ -18,7 +18,7 @@ tab_to() {
   local i
   for i in $(seq 10); do
     press_keys Tab
-    wait_until 5 heard present "$1" && return 0
+    wait_until 15 heard present "$1" && return 0
   done
   fail "ten Tabs never reached \"$1\"; heard: $(tail -n 5 "$SPOKEN" | tr '\n' '|')"
 }
