@@ -20,8 +20,8 @@ end_process() {
   wait "$1" 2>/dev/null || true
 }
 
-# In the reverse order of their start: the program first, so that it never waits on Orca or on a
-# bus that has gone, then Orca, then what it speaks through and listens on.
+# Everything in the reverse order of its start: the program first, so that it never waits on Orca
+# or on a bus that has gone, then Orca, then what it speaks through and listens on.
 # SCREEN_READER_RECORD=<folder> keeps the speech file, Orca's debug file and the program's
 # error output there, for finding out why a line was not heard.
 stop_screen_reader() {
@@ -42,8 +42,8 @@ stop_screen_reader() {
 }
 trap stop_screen_reader EXIT
 
-# A private home: Orca's settings, speech-dispatcher's configuration and dconf's database live
-# there, so nothing of the user's own (or of another test) is read or changed.
+# A private home: Orca's settings and speech-dispatcher's configuration live there, so nothing of
+# the user's own (or of another test) is read or changed.
 make_private_home() {
   export HOME="$WORK/home"
   export XDG_CONFIG_HOME="$HOME/.config" XDG_DATA_HOME="$HOME/.local/share" XDG_CACHE_HOME="$HOME/.cache"
@@ -63,8 +63,10 @@ EOF
 }
 
 # speech-dispatcher's only output module appends each utterance to SPOKEN as one line. The
-# generic module hands the text to a shell in single quotes; it chops no sentences (its only
-# delimiter a character our texts never hold, chunks longer than any utterance), so one utterance stays one line.
+# generic module hands the text to a shell in single quotes, escaping quotes in it (a line with
+# quotes, $ and backquotes comes out as spoken); it chops no sentences (its only
+# delimiter a character our texts never hold, chunks longer than any utterance), so one
+# utterance stays one line.
 write_speech_configuration() {
   local conf="$XDG_CONFIG_HOME/speech-dispatcher"
   cat >"$conf/speechd.conf" <<EOF
