@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QApplication>
 #include <QCheckBox>
 #include <QPlainTextEdit>
 #include <QTextBlock>
@@ -26,8 +27,10 @@ namespace {
 struct TQtEvent {
   QAccessible::Event Type;
   QObject* Object;  // null for a windowless control's interface
-  QString Text;     // the description sent with a description change
+  QString Text;     // the name sent with a name change, or of a notification shown
   QAccessible::State Changed;
+  QAccessible::Role Role = QAccessible::NoRole;
+  QObject* ParentObject = nullptr;
 };
 
 std::vector<TQtEvent>& QtEvents() {
@@ -36,11 +39,15 @@ std::vector<TQtEvent>& QtEvents() {
 }
 
 void RecordQtEvent(QAccessibleEvent* event) {
-  TQtEvent record{event->type(), event->object(), {}, {}};
+  TQtEvent record{event->type(), event->object(), {}, {}, QAccessible::NoRole, nullptr};
   if (event->type() == QAccessible::StateChanged)
     record.Changed = static_cast<QAccessibleStateChangeEvent*>(event)->changedStates();
-  if (event->type() == QAccessible::DescriptionChanged)
-    if (QAccessibleInterface* iface = event->accessibleInterface()) record.Text = iface->text(QAccessible::Description);
+  if (QAccessibleInterface* iface = event->accessibleInterface()) {
+    record.Role = iface->role();
+    if (event->type() == QAccessible::NameChanged || event->type() == QAccessible::ObjectShow)
+      record.Text = iface->text(QAccessible::Name);
+    if (QAccessibleInterface* parent = iface->parent()) record.ParentObject = parent->object();
+  }
   QtEvents().push_back(record);
 }
 
@@ -151,31 +158,24 @@ TEST_F(AccessibleEvents, ATextValueSendsNoValueChange) {
   EXPECT_TRUE(Sent(QAccessible::ValueChanged).empty());
 }
 
-TEST_F(AccessibleEvents, AnAnnouncementIsSpokenAsTheFocusedWidgetsDescriptionUntilTheFocusLeaves) {
-  WidgetOf(box)->setAccessibleDescription("its own");
+// A notification that shows is spoken wherever the focus is: each announcement shows one, named
+// by the text, the same words again too; the focused widget is left as it was.
+TEST_F(AccessibleEvents, AnAnnouncementShowsANotificationNamedByTheText) {
+  for (const char* spoken : {"Bank: 1 on, 2 off", "Bank: 1 on, 2 off", "Bank: 1 off, 2 off"}) {
+    probe->Object()->Spoken = spoken;
+    QtEvents().clear();
+    probe->Object()->Announce();
+    const std::vector<TQtEvent> sent = Sent(QAccessible::ObjectShow);
+    ASSERT_EQ(sent.size(), 1u) << spoken;
+    EXPECT_EQ(sent[0].Role, QAccessible::Notification);
+    EXPECT_EQ(sent[0].Text, spoken);
+    EXPECT_EQ(sent[0].ParentObject, qApp) << "a notification of the application, not of a dialog";
+  }
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(WidgetOf(box))->text(QAccessible::Name), "On Port A");
+  probe->Object()->Spoken = "";
   QtEvents().clear();
   probe->Object()->Announce();
-  std::vector<TQtEvent> sent = Sent(QAccessible::DescriptionChanged);
-  ASSERT_EQ(sent.size(), 1u);
-  EXPECT_EQ(sent[0].Object, WidgetOf(box));
-  EXPECT_EQ(sent[0].Text, "Bank: 1 on, 2 off");
-  // The same words once more are spoken once more.
-  QtEvents().clear();
-  probe->Object()->Announce();
-  sent = Sent(QAccessible::DescriptionChanged);
-  ASSERT_EQ(sent.size(), 1u);
-  EXPECT_EQ(sent[0].Text, "Bank: 1 on, 2 off");
-  QtEvents().clear();
-  probe->Object()->Spoken = "Bank: 1 off, 2 off";
-  probe->Object()->Announce();
-  sent = Sent(QAccessible::DescriptionChanged);
-  ASSERT_EQ(sent.size(), 1u);
-  EXPECT_EQ(sent[0].Text, "Bank: 1 off, 2 off");
-
-  other->SetFocus();
-  ASSERT_TRUE(tk::testing::RunUntil([&] { return other->Focused(); }, 2000));
-  EXPECT_EQ(WidgetOf(box)->accessibleDescription(), "its own");
-  EXPECT_EQ(WidgetOf(other)->accessibleDescription(), "");
+  EXPECT_TRUE(Sent(QAccessible::ObjectShow).empty()) << "nothing to say";
 }
 
 TEST_F(AccessibleEvents, ATextBoxIsNamedByItsWindowUnlessNamed) {
@@ -192,7 +192,7 @@ TEST_F(AccessibleEvents, ATextBoxIsNamedByItsWindowUnlessNamed) {
 }  // namespace
 
 // A reading rewritten ten times a second leaves the caret on the line the user reads, with the
-// text as the lines say.
+// text as the lines say; a text filled anew starts with the caret at its start.
 TEST(ReadOnlyTextRewrite, TheCaretStaysOnItsLine) {
   TForm form{nullptr};
   auto* memo = new TMemo(&form);
@@ -203,6 +203,7 @@ TEST(ReadOnlyTextRewrite, TheCaretStaysOnItsLine) {
   memo->HandleNeeded();
   auto* edit = dynamic_cast<QPlainTextEdit*>(QtBackendOf(memo)->Widget());
   ASSERT_NE(edit, nullptr);
+  EXPECT_EQ(edit->textCursor().position(), 0) << "a text filled anew is read from its start";
   QTextCursor caret = edit->textCursor();
   caret.setPosition(edit->document()->findBlockByNumber(2).position() + 3);
   edit->setTextCursor(caret);

@@ -1,5 +1,7 @@
 #include "toolkit/qt/AccessibleEventCoalescer.h"
 
+#include "toolkit/qt/ChangedPart.h"
+
 namespace tk {
 
 namespace {
@@ -94,15 +96,9 @@ void TAccessibleEventCoalescer::SendMerged(TWindow& window, TKind kind) {
     case TextKind: {
       const QString before = window.ReportedText, after = TextOf(iface);
       if (before == after) return;
-      // The part that differs, between the start and the end the two texts share.
-      qsizetype start = 0;
-      while (start < before.size() && start < after.size() && before[start] == after[start]) ++start;
-      qsizetype end = 0;
-      while (end < before.size() - start && end < after.size() - start &&
-             before[before.size() - 1 - end] == after[after.size() - 1 - end])
-        ++end;
-      QAccessibleTextUpdateEvent event(iface, static_cast<int>(start), before.mid(start, before.size() - start - end),
-                                       after.mid(start, after.size() - start - end));
+      const TChangedPart part = ChangedPart(before, after);
+      QAccessibleTextUpdateEvent event(iface, static_cast<int>(part.Start), before.mid(part.Start, part.BeforeLength),
+                                       after.mid(part.Start, part.AfterLength));
       window.ReportedText = after;
       FSend(&event);
       return;

@@ -9,8 +9,9 @@
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <algorithm>
+#include <set>
 #include <unordered_map>
-#include <unordered_set>
+#include <utility>
 
 #include "toolkit/Accessibility.h"
 #include "toolkit/Form.h"
@@ -269,28 +270,69 @@ void SendEvent(QAccessibleEvent& event) {
   QAccessible::updateAccessibility(&event);
 }
 
-// A screen reader speaks only what happens to the object it follows, the focused one: the text
-// goes out as that widget's new description, which it speaks at once. The widget's own
-// description is back once the focus leaves it, so the text is not read again later.
-void AnnounceOnFocusedWidget(const QString& text) {
-  QWidget* focused = QApplication::focusWidget();
-  if (!focused || text.isEmpty()) return;
-  static const char* const OwnDescription = "lumetOwnAccessibleDescription";
-  if (!focused->property(OwnDescription).isValid()) {
-    focused->setProperty(OwnDescription, focused->accessibleDescription());
-    QObject::connect(qApp, &QApplication::focusChanged, focused, [focused](QWidget* old, QWidget*) {
-      if (old != focused) return;
-      focused->setAccessibleDescription(focused->property(OwnDescription).toString());
-      focused->setProperty(OwnDescription, QVariant());
-      QObject::disconnect(qApp, &QApplication::focusChanged, focused, nullptr);
-    });
+// Every event on its way to the platform's bridge passes the coalescer first; what it lets go
+// goes on to the bridge, with the handler out of the way for that call.
+TAccessibleEventCoalescer* Coalescer = nullptr;
+QAccessible::UpdateHandler PreviousHandler = nullptr;
+
+void ToPlatform(QAccessibleEvent* event) {
+  QAccessible::UpdateHandler ours = QAccessible::installUpdateHandler(PreviousHandler);
+  QAccessible::updateAccessibility(event);
+  QAccessible::installUpdateHandler(ours);
+}
+
+// The widgets and event types that go unreported for a while, as (widget, type).
+std::set<std::pair<const QObject*, int>>& QuietEvents() {
+  static std::set<std::pair<const QObject*, int>> quiet;
+  return quiet;
+}
+
+void CoalescingHandler(QAccessibleEvent* event) {
+  if (QuietEvents().count({event->object(), event->type()})) return;
+  Coalescer->Post(event);
+}
+
+// Text to be spoken where the user is. A screen reader speaks only what happens to the object it
+// follows (the focused one), and Qt 6.4's bridge sends a name or description change without the
+// text; but a notification that shows is spoken wherever the focus is. So an announcement is a
+// notification of the application, named by the text, shown once more for each announcement.
+class TAnnouncementAccessible : public QAccessibleInterface {
+ public:
+  void SetText(const QString& text) { FText = text; }
+  bool isValid() const override { return true; }
+  QObject* object() const override { return nullptr; }
+  QWindow* window() const override {
+    QWidget* active = QApplication::activeWindow();
+    return active ? active->windowHandle() : nullptr;
   }
-  // The same words again are news too, but Qt sends nothing for a description set unchanged (nor
-  // anything at all while no screen reader listens).
-  const bool sentByQt = QAccessible::isActive() && focused->accessibleDescription() != text;
-  focused->setAccessibleDescription(text);
-  if (sentByQt) return;
-  QAccessibleEvent event(focused, QAccessible::DescriptionChanged);
+  QAccessibleInterface* focusChild() const override { return nullptr; }
+  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+  // The application's: inside a dialog, a reader would read the dialog (and its description)
+  // again before the text.
+  QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(qApp); }
+  QAccessibleInterface* child(int) const override { return nullptr; }
+  int childCount() const override { return 0; }
+  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+  QString text(QAccessible::Text t) const override { return t == QAccessible::Name ? FText : QString(); }
+  void setText(QAccessible::Text, const QString&) override {}
+  QRect rect() const override { return {}; }
+  QAccessible::Role role() const override { return QAccessible::Notification; }
+  QAccessible::State state() const override { return {}; }
+
+ private:
+  QString FText;
+};
+
+void Announce(const QString& text) {
+  if (text.isEmpty()) return;
+  // Kept for the whole run, as Qt keeps registered interfaces.
+  static auto* announcement = [] {
+    auto* iface = new TAnnouncementAccessible;
+    QAccessible::registerAccessibleInterface(iface);
+    return iface;
+  }();
+  announcement->SetText(text);
+  QAccessibleEvent event(announcement, QAccessible::ObjectShow);
   SendEvent(event);
 }
 
@@ -332,36 +374,17 @@ void SendChange(QAccessibleInterface* iface, const TAccessibleObject& object, TA
       return;
     }
     case TAccessibleChange::Announcement:
-      AnnounceOnFocusedWidget(ToQString(object.Name()));
+      Announce(ToQString(object.Name()));
       return;
   }
 }
 
-// Every event on its way to the platform's bridge passes the coalescer first; what it lets go
-// goes on to the bridge, with the handler out of the way for that call.
-TAccessibleEventCoalescer* Coalescer = nullptr;
-QAccessible::UpdateHandler PreviousHandler = nullptr;
-
-void ToPlatform(QAccessibleEvent* event) {
-  QAccessible::UpdateHandler ours = QAccessible::installUpdateHandler(PreviousHandler);
-  QAccessible::updateAccessibility(event);
-  QAccessible::installUpdateHandler(ours);
-}
-
-std::unordered_set<const QObject*>& QuietCarets() {
-  static std::unordered_set<const QObject*> widgets;
-  return widgets;
-}
-
-void CoalescingHandler(QAccessibleEvent* event) {
-  if (event->type() == QAccessible::TextCaretMoved && QuietCarets().count(event->object())) return;
-  Coalescer->Post(event);
-}
-
 }  // namespace
 
-TQuietCaret::TQuietCaret(QObject* widget) : FWidget(widget) { QuietCarets().insert(widget); }
-TQuietCaret::~TQuietCaret() { QuietCarets().erase(FWidget); }
+TQuietAccessibleEvents::TQuietAccessibleEvents(QObject* widget, int type) : FWidget(widget), FType(type) {
+  QuietEvents().insert({widget, type});
+}
+TQuietAccessibleEvents::~TQuietAccessibleEvents() { QuietEvents().erase({FWidget, FType}); }
 
 void InstallAccessibleFactory() {
   QAccessible::installFactory(&CreateInterface);

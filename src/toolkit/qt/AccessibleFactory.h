@@ -12,17 +12,19 @@ namespace tk {
 // factory when it starts and asks the factory installed last first.
 void InstallAccessibleFactory();
 
-// While it lives, the caret moves of the widget go unreported: the program rewrites its text,
-// which moves the caret by what it inserts before it (not a move a screen reader should speak).
-class TQuietCaret {
+// While it lives, accessibility events of the type (a QAccessible::Event) for the widget go
+// unreported: a change the program makes that is no news to a screen reader (the caret moved by
+// text the program rewrote before it).
+class TQuietAccessibleEvents {
  public:
-  explicit TQuietCaret(QObject* widget);
-  ~TQuietCaret();
-  TQuietCaret(const TQuietCaret&) = delete;
-  TQuietCaret& operator=(const TQuietCaret&) = delete;
+  TQuietAccessibleEvents(QObject* widget, int type);
+  ~TQuietAccessibleEvents();
+  TQuietAccessibleEvents(const TQuietAccessibleEvents&) = delete;
+  TQuietAccessibleEvents& operator=(const TQuietAccessibleEvents&) = delete;
 
  private:
   QObject* FWidget;
+  int FType;
 };
 
 namespace testing {

@@ -1,10 +1,12 @@
 // Implemented: a plain-text box showing the memo's lines, read-only state, scroll bars and word
 // wrap; the user's edits go back into the lines. Tab moves the focus instead of being typed.
+#include <QAccessible>
 #include <QPlainTextEdit>
 #include <QTextCursor>
 
 #include "toolkit/Memo.h"
 #include "toolkit/qt/AccessibleFactory.h"
+#include "toolkit/qt/ChangedPart.h"
 #include "toolkit/qt/TextBox.h"
 
 namespace tk {
@@ -43,17 +45,19 @@ class TQtMemoBackend : public TQtTextBoxBackend<QPlainTextEdit, TMemoBackend> {
   void ReplaceChangedPart(const QString& next) {
     const QString now = Edit()->toPlainText();
     if (now == next) return;
-    qsizetype start = 0;
-    while (start < now.size() && start < next.size() && now[start] == next[start]) ++start;
-    qsizetype end = 0;
-    while (end < now.size() - start && end < next.size() - start &&
-           now[now.size() - 1 - end] == next[next.size() - 1 - end])
-      ++end;
-    const TQuietCaret quiet(Edit());
+    const TChangedPart changed = ChangedPart(now, next);
+    const TQuietAccessibleEvents quiet(Edit(), QAccessible::TextCaretMoved);
+    const int caret = Edit()->textCursor().position();
     QTextCursor part(Edit()->document());
-    part.setPosition(static_cast<int>(start));
-    part.setPosition(static_cast<int>(now.size() - end), QTextCursor::KeepAnchor);
-    part.insertText(next.mid(start, next.size() - start - end));
+    part.setPosition(static_cast<int>(changed.Start));
+    part.setPosition(static_cast<int>(changed.Start + changed.BeforeLength), QTextCursor::KeepAnchor);
+    part.insertText(next.mid(changed.Start, changed.AfterLength));
+    // A caret where the text was inserted stays before it (at the start of a text filled anew).
+    if (caret <= changed.Start && Edit()->textCursor().position() != caret) {
+      QTextCursor stay = Edit()->textCursor();
+      stay.setPosition(caret);
+      Edit()->setTextCursor(stay);
+    }
   }
 
   TMemo* FMemo;

@@ -7,16 +7,7 @@
 # (late-screen-reader.py).
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-pids=()
-cleanup() {
-  local pid
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-}
-trap cleanup EXIT
-for signal in HUP INT TERM; do
-  trap "exit $((128 + $(kill -l "$signal")))" "$signal"
-done
+source "$here/lib.sh"
 
 env -u DISPLAY /usr/libexec/at-spi-bus-launcher --launch-immediately --a11y=0 --screen-reader=0 &
 pids+=($!)

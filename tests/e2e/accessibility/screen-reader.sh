@@ -4,16 +4,7 @@
 # that walks and drives it (screen-reader.py).
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-pids=()
-cleanup() {
-  local pid
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-}
-trap cleanup EXIT
-for signal in HUP INT TERM; do
-  trap "exit $((128 + $(kill -l "$signal")))" "$signal"
-done
+source "$here/lib.sh"
 
 # The launcher starts the accessibility bus at once; the registry is started on that bus when
 # the first client asks for it.
