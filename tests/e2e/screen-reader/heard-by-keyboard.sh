@@ -49,11 +49,12 @@ hear "Start: the tour's first popup, its explanation and its first box" \
   '!done push button' "${FOCUS_THEFT[@]}"
 
 # The DIP switch's new positions right after each toggle, in the words of its name, in the same
-# breath as the box's new state or on their own.
+# breath as the box's new state or on their own: every port terminated at first, so switch 1
+# goes off with port A and on again.
 press_keys space
-hear "Space on \"On Port A\"" '^not checked( |$)' 'termination switches: 1 on, 2 on, 3 on, 4 on$' "${FOCUS_THEFT[@]}"
+hear "Space on \"On Port A\"" '^not checked( |$)' 'termination switches: 1 off, 2 on, 3 on, 4 on$' "${FOCUS_THEFT[@]}"
 press_keys space
-hear "Space again" '^checked( |$)' 'termination switches: 1 off, 2 on, 3 on, 4 on$' "${FOCUS_THEFT[@]}"
+hear "Space again" '^checked( |$)' 'termination switches: 1 on, 2 on, 3 on, 4 on$' "${FOCUS_THEFT[@]}"
 
 # One key at a time, as a user who listens: Orca skips a focus that has already moved on.
 for control in 'on port b check box checked' 'on port c check box checked' 'on port d check box checked' \
