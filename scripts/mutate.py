@@ -17,7 +17,7 @@ The list (tests/mutants.txt) holds one section per mutant:
 
 `find` must occur exactly once in the file; "\\n" in `find` or `replace` stands for a line
 break. `build` names the test programs to rebuild (the build folder must be configured, as
-./test.sh leaves it), `tests` is the ctest name pattern of the tests to run. Given ids run only
+./test.sh leaves it; empty for a fault in a script, which nothing builds), `tests` is the ctest name pattern of the tests to run. Given ids run only
 those mutants. The exit status is 0 when no mutant survived.
 """
 import argparse
@@ -61,7 +61,8 @@ def try_mutant(mutant, build, log):
     shutil.copy2(path, backup)
     try:
         path.write_text(source.replace(find, replace), encoding="utf-8")
-        if not run(["cmake", "--build", str(build), "--target", *mutant["build"].split()], log):
+        targets = mutant["build"].split()
+        if targets and not run(["cmake", "--build", str(build), "--target", *targets], log):
             return "UNBUILT"
         # A fault can hang a test (an error shown in a modal box that no test answers): a test that
         # has not ended after a minute has failed, where ctest's own limit would wait 25 minutes.

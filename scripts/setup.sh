@@ -35,6 +35,10 @@ test_packages=(
   python3-dbus # scripts/mutter-input.py: input that mutter itself must see, through its D-Bus
   # The accessibility end-to-end test: the AT-SPI bus launcher and registry, and a client.
   at-spi2-core python3-pyatspi
+  # The screen reader end-to-end test and tab-delay benchmark: Orca, speaking through
+  # speech-dispatcher (its ALSA plugin comes with it) into a file, so no synthesiser; gdbus sets
+  # the accessibility bus's status.
+  orca speech-dispatcher libglib2.0-bin
   qt6ct # the colour scheme end-to-end tests choose a dark and a high-contrast palette through it
   libx11-6 # bench/startup/measure-startup.sh reads the screen through libX11 from Python
   # (python3 also finds the photograph in a screenshot in the Wayland end-to-end test)
