@@ -14,5 +14,8 @@ std::string AboutText(const TSupportTextSettings& product) {
 }
 
 void ShowAboutBox(const TSupportTextSettings& product) {
-  tk::MessageBox(AboutText(product), AboutCaption(), tk::MB_OK | tk::MB_ICONINFORMATION);
+  // Above the Help window and the popups, which stay on top: below them the box would hold the
+  // program modal out of sight.
+  tk::MessageBox(AboutText(product), AboutCaption(),
+                 tk::MB_OK | tk::MB_ICONINFORMATION | tk::MB_SETFOREGROUND | tk::MB_TOPMOST);
 }

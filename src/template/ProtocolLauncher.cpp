@@ -10,8 +10,10 @@ namespace {
 
 constexpr unsigned TempPathBufferLength = 260;
 
+// Above the popup that holds "Change Protocols", which stays on top, so that the box is seen.
 void Report(const std::string& text) {
-  tk::MessageBox(text, ProtocolMessages::Caption(), tk::MB_OK | tk::MB_ICONERROR);
+  tk::MessageBox(text, ProtocolMessages::Caption(),
+                 tk::MB_OK | tk::MB_ICONERROR | tk::MB_SETFOREGROUND | tk::MB_TOPMOST);
 }
 
 // pkexec ends with the utility's own status, or with 126 or 127 when it never started it.

@@ -45,7 +45,7 @@ TEST_F(AboutBox, NamesTheProgramItsVersionTheProductAndTheTerms) {
                       "Copyright 2026 The Lumet-S4 Setup maintainers\n"
                       "No licence has been granted for this program yet: all rights are reserved.");
   // One button, so Enter and Escape both close it; the icon tells a screen reader what it is.
-  EXPECT_EQ(box.Flags, MB_OK | MB_ICONINFORMATION);
+  EXPECT_EQ(box.Flags, MB_OK | MB_ICONINFORMATION | MB_SETFOREGROUND | MB_TOPMOST);
 }
 
 TEST_F(AboutBox, TellsTheProductTheSupporterIsSetUpFor) {

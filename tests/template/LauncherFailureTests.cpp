@@ -71,6 +71,8 @@ TEST_F(LauncherFailure, EndWithAnErrorIsReportedByWhatItMeans) {
     EXPECT_EQ(Boxes(), std::vector<std::string>{c.expectedBox});
     EXPECT_TRUE(fs::exists(record));
     EXPECT_EQ(tk::testing::MessageBoxRequests()[0].Caption, ProtocolMessages::Caption());
+    EXPECT_EQ(tk::testing::MessageBoxRequests()[0].Flags,
+              tk::MB_OK | tk::MB_ICONERROR | tk::MB_SETFOREGROUND | tk::MB_TOPMOST);
   }
 }
 

@@ -86,12 +86,7 @@ click_start_button
 wait_until 10 find_window_named "$FAILURE_TITLE" || fail "no \"$FAILURE_TITLE\" box came up with every channel failing"
 BOX=$FOUND_WINDOW
 [[ $(window_states "$BOX") == *_NET_WM_STATE_ABOVE* ]] || fail "the \"$FAILURE_TITLE\" box is not kept above other windows: [$(window_states "$BOX")]"
-on_top() {
-  local stack
-  stack=$(xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*# //; s/, /\n/g' | tail -n1)
-  [ $((stack)) -eq $((BOX)) ]
-}
-wait_until 5 on_top || fail "the \"$FAILURE_TITLE\" box is not the topmost window"
+wait_until 5 on_top "$BOX" || fail "the \"$FAILURE_TITLE\" box is not the topmost window"
 wait_until 5 box_focused || fail "the \"$FAILURE_TITLE\" box did not get the focus"
 # Its caption is checked here; its text, which a message box offers no way to read from outside,
 # by the supporter's own tests.

@@ -417,6 +417,13 @@ find_window_named() {
 
 no_window_named() { ! find_window_named "$1"; }
 
+# on_top <window>: the window manager stacks <window> above every other window.
+on_top() {
+  local stack
+  stack=$(xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*# //; s/, /\n/g' | tail -n1)
+  [ $((stack)) -eq $(($1)) ]
+}
+
 # find_window_titled <caption>: as find_window_named, for any caption. It compares the UTF-8
 # title (_NET_WM_NAME): Qt puts the UTF-8 bytes into the Latin-1 WM_NAME too, which xdotool
 # matches first, so xdotool never finds a caption with a letter outside ASCII.

@@ -20,6 +20,7 @@ find_box() {
 wait_until 10 find_box || fail "no \"$box_title\" message box came up for the missing utility"
 box_focused() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$BOX" ]; }
 wait_until 5 box_focused || fail "the message box does not have the keyboard focus; $(focus_report)"
+wait_until 5 on_top "$BOX" || fail "the message box is not above the popup that stays on top"
 [ ! -e "$WORK/launched" ] || fail "something was started: $(cat "$WORK/launched")"
 note "the message box came up and nothing was started"
 
