@@ -2,9 +2,9 @@
 // Implemented: the Qt application behind the toolkit's application object, the event loop that
 // ends with the main form, the idle signal (each time the loop is about to wait), feeding pointer
 // moves to the pointer router, the system colours from the desktop's palette (and again on each
-// change of it), the window icon, Qt's own command-line options, one clear line and status 1
-// when no display can be opened or Qt's window system cannot start (with Qt's reason); X
-// (XWayland too) wherever it is reachable.
+// change of it), the window icon, the raster engine's pool held to one thread, Qt's own
+// command-line options, one clear line and status 1 when no display can be opened or Qt's window
+// system cannot start (with Qt's reason); X (XWayland too) wherever it is reachable.
 // Missing: hints, the application-wide keyboard handling (Qt does it per window).
 #include "toolkit/Application.h"
 
@@ -19,6 +19,7 @@
 #include <QIcon>
 #include <QMouseEvent>
 #include <QStringList>
+#include <QThreadPool>
 
 #include "toolkit/Form.h"
 #include "toolkit/PointerRouter.h"
@@ -102,6 +103,12 @@ std::unique_ptr<QApplication> StartQt(int& argc, char** argv) {
   JoinAccessibilityBusWhenPresent();
   auto qt = std::make_unique<QApplication>(argc, argv);
   InstallAccessibleFactory();
+  // Qt's raster engine splits a tall gradient fill or a smoothed image (the text view's scroll
+  // bar, the photograph at a pixel ratio) into strips of about 64 lines for its global pool,
+  // which starts a thread per core at the first: at 2x some 12 ms of CPU, 200 context switches
+  // and 350 kB of stacks and heap more by the time the program has settled, for work one core
+  // does in a few milliseconds. One pooled thread draws the same pixels.
+  QThreadPool::globalInstance()->setMaxThreadCount(1);
   return qt;
 }
 
