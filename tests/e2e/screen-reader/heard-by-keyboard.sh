@@ -70,7 +70,7 @@ hear "Done: back on the main window" '^setup frame$' '!dialog'
 
 # Pinned from the menu, the popup opens at its first control whatever was used last in it, and
 # the circle says it is pressed; once the popup is let go, that it is not.
-press_keys alt+s t
+press_menu_keys s t
 hear "Settings > Termination" "$(popup_opened termination)" "$TERM_EXPLANATION_START" '^on port a check box checked$' \
   '!next push button'
 wait_for_popup Termination
@@ -81,7 +81,7 @@ hear "back in the pinned popup" "$(popup_opened termination)" '^on port a check 
 press_keys Escape
 hear "Done: the circle let go" "$CIRCLE_LET_GO"
 
-press_keys alt+h t
+press_menu_keys h t
 hear "Help > Technical Support" '^technical support dialog$' '^close push button$'
 press_keys Tab
 hear "Tab onto the support text" '^technical support read only text$' \

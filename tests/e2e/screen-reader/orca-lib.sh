@@ -154,6 +154,16 @@ press_keys() {
   xdotool key --clearmodifiers "$@"
 }
 
+# press_menu_keys <menu key> <entry key>: Alt with the menu's key, then the entry's key once the
+# menu is open. Sent at once, the entry's key can reach the window before the menu has taken the
+# keyboard, and is lost.
+press_menu_keys() {
+  begin_step
+  xdotool key --clearmodifiers "alt+$1"
+  wait_until 5 menu_open || fail "Alt+$1 opened no menu"
+  xdotool key --clearmodifiers "$2"
+}
+
 heard() { /usr/bin/python3 "$SCREEN_READER_DIR/heard.py" "$SPOKEN" "$STEP_START" "$@"; }
 
 speech_quiet() {

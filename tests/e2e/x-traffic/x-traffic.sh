@@ -22,11 +22,17 @@ SPARE_WAKE_UPS=5
 ROUND_TRIPS='Request\([0-9,]+\): (QueryPointer|XIQueryPointer|TranslateCoordinates) '
 
 XTRACE_PID=""
+XTRACE_LOCK=""
 stop_xtrace() {
   if [ -n "$XTRACE_PID" ]; then
     kill "$XTRACE_PID" 2>/dev/null || true
     wait "$XTRACE_PID" 2>/dev/null || true
     XTRACE_PID=""
+  fi
+  # xtrace leaves its socket behind.
+  if [ -n "$XTRACE_LOCK" ]; then
+    rm -f "$XTRACE_LOCK" "/tmp/.X11-unix/X${XTRACE_DISPLAY#:}"
+    XTRACE_LOCK=""
   fi
 }
 trap 'stop_xtrace; cleanup_program' EXIT
@@ -35,7 +41,10 @@ trap 'stop_xtrace; cleanup_program' EXIT
 # writes each request to the file; sets XTRACE_DISPLAY.
 start_xtrace() {
   local n=500
-  while [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ]; do n=$((n + 1)); done
+  # The number is claimed by its lock file, made exclusively as X servers make theirs, so that a
+  # server or another test's proxy starting meanwhile takes another one.
+  until [ ! -e "/tmp/.X11-unix/X$n" ] && (set -C && echo "$$" >"/tmp/.X$n-lock") 2>/dev/null; do n=$((n + 1)); done
+  XTRACE_LOCK=/tmp/.X$n-lock
   XTRACE_DISPLAY=:$n
   # -n: the server has no access control to copy; -k: the proxy outlives a client's leaving.
   xtrace -n -k -m 2 -D "$XTRACE_DISPLAY" -d "$DISPLAY" -o "$1" >"$1.log" 2>&1 &
