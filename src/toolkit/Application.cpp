@@ -29,7 +29,9 @@ void TApplication::FormConstructed(TCustomForm* form) {
 void TApplication::HandleException(TObject*) {
   const std::string text = CurrentExceptionText();
   try {
-    MessageBox(text, FTitle, MB_OK | MB_ICONERROR);
+    // In front and above the windows that stay on top (Help, popups), or it would hold the
+    // program modal out of sight.
+    MessageBox(text, FTitle, MB_OK | MB_ICONERROR | MB_SETFOREGROUND | MB_TOPMOST);
   } catch (...) {
     std::fprintf(stderr, "%s\n", text.c_str());
   }

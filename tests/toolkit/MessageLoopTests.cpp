@@ -68,6 +68,8 @@ TEST_F(MessageLoop, AnErrorInAHandlerIsReportedAndTheLoopGoesOn) {
   ASSERT_EQ(tk::testing::MessageBoxRequests().size(), 1u);
   EXPECT_EQ(tk::testing::MessageBoxRequests()[0].Text, "the handler failed");
   EXPECT_EQ(tk::testing::MessageBoxRequests()[0].Flags & 0xF0, MB_ICONERROR);
+  EXPECT_EQ(tk::testing::MessageBoxRequests()[0].Flags & (MB_SETFOREGROUND | MB_TOPMOST),
+            MB_SETFOREGROUND | MB_TOPMOST);
 }
 
 TEST_F(MessageLoop, IdleRunsWhenTheQueueRunsEmptyAndItsErrorsAreReported) {
