@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "toolkit/ContentParser.h"
-#include "toolkit/Types.h"
+#include "toolkit/base/Types.h"
+#include "toolkit/content/ContentParser.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);

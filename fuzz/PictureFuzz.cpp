@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "toolkit/Picture.h"
-#include "toolkit/Types.h"
+#include "toolkit/base/Types.h"
+#include "toolkit/graphics/Picture.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::vector<std::uint8_t> block(data, data + size);

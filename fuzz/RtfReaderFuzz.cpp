@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "toolkit/RtfReader.h"
-#include "toolkit/TextEncoding.h"
+#include "toolkit/richtext/RtfReader.h"
+#include "toolkit/richtext/TextEncoding.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);

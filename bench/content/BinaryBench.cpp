@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "support/PairedTiming.h"
-#include "toolkit/ContentLexer.h"
+#include "toolkit/content/ContentLexer.h"
 
 namespace {
 

@@ -17,8 +17,8 @@
 #include <vector>
 
 #include "support/HeapCounter.h"
-#include "toolkit/ContentLexer.h"
-#include "toolkit/ContentParser.h"
+#include "toolkit/content/ContentLexer.h"
+#include "toolkit/content/ContentParser.h"
 
 namespace {
 

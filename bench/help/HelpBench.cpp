@@ -6,11 +6,11 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "SetupCtrls/HelpForm.h"
-#include "SetupCtrls/SetupSupporter.h"
+#include "SetupCtrls/supporter/SetupSupporter.h"
+#include "SetupCtrls/windows/HelpForm.h"
 #include "template/MainForm.h"
-#include "toolkit/Application.h"
-#include "toolkit/Testing.h"
+#include "toolkit/windowing/Application.h"
+#include "toolkit/windowing/Testing.h"
 
 using namespace tk;
 using Clock = std::chrono::steady_clock;

@@ -15,14 +15,14 @@
 #include <memory>
 #include <vector>
 
-#include "SetupCtrls/BoardHighlight.h"
-#include "SetupCtrls/HighlightEffect.h"
+#include "SetupCtrls/board/BoardHighlight.h"
+#include "SetupCtrls/board/HighlightEffect.h"
 #include "support/PairedTiming.h"
-#include "toolkit/Application.h"
-#include "toolkit/Bitmap.h"
-#include "toolkit/Canvas.h"
-#include "toolkit/CustomPanel.h"
-#include "toolkit/Testing.h"
+#include "toolkit/controls/CustomPanel.h"
+#include "toolkit/graphics/Bitmap.h"
+#include "toolkit/graphics/Canvas.h"
+#include "toolkit/windowing/Application.h"
+#include "toolkit/windowing/Testing.h"
 
 using namespace tk;
 

@@ -25,14 +25,14 @@
 #include <QWidget>
 #include <QWindow>
 
-#include "SetupCtrls/BoardHighlight.h"
-#include "SetupCtrls/HelpForm.h"
-#include "SetupCtrls/SetupSupporter.h"
+#include "SetupCtrls/board/BoardHighlight.h"
+#include "SetupCtrls/supporter/SetupSupporter.h"
+#include "SetupCtrls/windows/HelpForm.h"
 #include "template/MainForm.h"
-#include "toolkit/Application.h"
-#include "toolkit/Form.h"
-#include "toolkit/Screen.h"
-#include "toolkit/Testing.h"
+#include "toolkit/windowing/Application.h"
+#include "toolkit/windowing/Form.h"
+#include "toolkit/windowing/Screen.h"
+#include "toolkit/windowing/Testing.h"
 
 using namespace tk;
 

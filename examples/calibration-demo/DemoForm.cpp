@@ -3,14 +3,14 @@
 #include <cstdio>
 #include <string>
 
-#include "SetupCtrls/SetupSupporter.h"
-#include "toolkit/Application.h"
-#include "toolkit/Button.h"
-#include "toolkit/CheckBox.h"
-#include "toolkit/Label.h"
-#include "toolkit/Memo.h"
-#include "toolkit/Menus.h"
-#include "toolkit/Translation.h"
+#include "SetupCtrls/supporter/SetupSupporter.h"
+#include "toolkit/base/Translation.h"
+#include "toolkit/controls/Button.h"
+#include "toolkit/controls/CheckBox.h"
+#include "toolkit/controls/Label.h"
+#include "toolkit/controls/Memo.h"
+#include "toolkit/windowing/Application.h"
+#include "toolkit/windowing/Menus.h"
 
 using tk::FillIn;
 using tk::Translate;

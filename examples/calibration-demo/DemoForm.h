@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "toolkit/Form.h"
+#include "toolkit/windowing/Form.h"
 
 class TSetupSupporter;
 namespace tk {

@@ -1,6 +1,6 @@
 #include "DemoForm.h"
-#include "toolkit/Application.h"
-#include "toolkit/Translation.h"
+#include "toolkit/base/Translation.h"
+#include "toolkit/windowing/Application.h"
 
 int main() {
   tk::TApplication application;

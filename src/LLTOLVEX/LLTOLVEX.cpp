@@ -3,7 +3,7 @@
 #include <array>
 #include <utility>
 
-#include "toolkit/SystemServices.h"
+#include "toolkit/services/SystemServices.h"
 
 bool DriverLibraryBound = false;
 

@@ -1,12 +1,12 @@
 #include "SetupCtrls/SetupCtrlsClasses.h"
 
-#include "SetupCtrls/BoardHighlight.h"
-#include "SetupCtrls/BoardImage.h"
-#include "SetupCtrls/DipSwitch.h"
-#include "SetupCtrls/RadioPanel.h"
-#include "SetupCtrls/SetupSupporter.h"
-#include "toolkit/ClassRegistry.h"
-#include "toolkit/ToolkitClasses.h"
+#include "SetupCtrls/board/BoardHighlight.h"
+#include "SetupCtrls/board/BoardImage.h"
+#include "SetupCtrls/board/DipSwitch.h"
+#include "SetupCtrls/board/RadioPanel.h"
+#include "SetupCtrls/supporter/SetupSupporter.h"
+#include "toolkit/content/ClassRegistry.h"
+#include "toolkit/controls/ToolkitClasses.h"
 
 using namespace tk;
 

@@ -1,9 +1,9 @@
 #include "template/AboutBox.h"
 
-#include "SetupCtrls/SupportTexts.h"
+#include "SetupCtrls/supporter/SupportTexts.h"
 #include "template/ProgramFacts.h"
-#include "toolkit/Dialogs.h"
-#include "toolkit/Translation.h"
+#include "toolkit/base/Translation.h"
+#include "toolkit/services/Dialogs.h"
 
 std::string AboutCaption() { return tk::Translate("AboutBox", "About Lumet-S4 Setup"); }
 

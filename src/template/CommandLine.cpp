@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "template/ProgramFacts.h"
-#include "toolkit/ToolkitOptions.h"
+#include "toolkit/services/ToolkitOptions.h"
 
 namespace {
 

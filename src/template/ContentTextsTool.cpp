@@ -5,7 +5,7 @@
 #include <string>
 
 #include "template/MainForm.h"
-#include "toolkit/ContentTexts.h"
+#include "toolkit/content/ContentTexts.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) {

@@ -2,22 +2,22 @@
 
 #include <string_view>
 
-#include "SetupCtrls/BoardHighlight.h"
-#include "SetupCtrls/BoardImage.h"
-#include "SetupCtrls/DipSwitch.h"
-#include "SetupCtrls/HelpForm.h"
-#include "SetupCtrls/RadioPanel.h"
 #include "SetupCtrls/SetupCtrlsClasses.h"
-#include "SetupCtrls/SetupSupporter.h"
-#include "SetupCtrls/TechForm.h"
+#include "SetupCtrls/board/BoardHighlight.h"
+#include "SetupCtrls/board/BoardImage.h"
+#include "SetupCtrls/board/DipSwitch.h"
+#include "SetupCtrls/board/RadioPanel.h"
+#include "SetupCtrls/supporter/SetupSupporter.h"
+#include "SetupCtrls/windows/HelpForm.h"
+#include "SetupCtrls/windows/TechForm.h"
 #include "template/AboutBox.h"
 #include "template/ProtocolLauncher.h"
-#include "toolkit/Application.h"
-#include "toolkit/Button.h"
-#include "toolkit/CheckBox.h"
-#include "toolkit/ClassRegistry.h"
-#include "toolkit/GroupBox.h"
-#include "toolkit/Label.h"
+#include "toolkit/content/ClassRegistry.h"
+#include "toolkit/controls/Button.h"
+#include "toolkit/controls/CheckBox.h"
+#include "toolkit/controls/GroupBox.h"
+#include "toolkit/controls/Label.h"
+#include "toolkit/windowing/Application.h"
 
 TMainForm* MainForm = nullptr;
 

@@ -3,8 +3,8 @@
 
 #include <string_view>
 
-#include "toolkit/Form.h"
-#include "toolkit/Menus.h"
+#include "toolkit/windowing/Form.h"
+#include "toolkit/windowing/Menus.h"
 
 class TBoardHighlight;
 class TBoardImage;

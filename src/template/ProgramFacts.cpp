@@ -1,6 +1,6 @@
 #include "template/ProgramFacts.h"
 
-#include "toolkit/Translation.h"
+#include "toolkit/base/Translation.h"
 
 // cmake/debian/copyright states the same holder and terms; the installed-tree test compares them.
 const char* const kProgramTitle = "Lumet-S4 Setup";

@@ -1,8 +1,8 @@
 #include "template/ProtocolLauncher.h"
 
 #include "template/ProtocolMessages.h"
-#include "toolkit/Dialogs.h"
-#include "toolkit/SystemServices.h"
+#include "toolkit/services/Dialogs.h"
+#include "toolkit/services/SystemServices.h"
 
 #include <cstdint>
 

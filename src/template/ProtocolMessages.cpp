@@ -1,6 +1,6 @@
 #include "template/ProtocolMessages.h"
 
-#include "toolkit/Translation.h"
+#include "toolkit/base/Translation.h"
 
 namespace ProtocolMessages {
 

@@ -9,9 +9,9 @@
 
 #include "template/CommandLine.h"
 #include "template/MainForm.h"
-#include "toolkit/Application.h"
-#include "toolkit/SystemServices.h"
-#include "toolkit/Translation.h"
+#include "toolkit/base/Translation.h"
+#include "toolkit/services/SystemServices.h"
+#include "toolkit/windowing/Application.h"
 
 extern const std::span<const std::uint8_t> kApplicationIcon[];
 extern const std::size_t kApplicationIconCount;

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "toolkit/Testing.h"
+#include "toolkit/windowing/Testing.h"
 
 using namespace tk;
 

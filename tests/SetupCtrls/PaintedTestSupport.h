@@ -7,9 +7,9 @@
 #include <string>
 
 #include "support/Pixels.h"
-#include "toolkit/Bitmap.h"
-#include "toolkit/CustomPanel.h"
-#include "toolkit/Types.h"
+#include "toolkit/base/Types.h"
+#include "toolkit/controls/CustomPanel.h"
+#include "toolkit/graphics/Bitmap.h"
 
 void FillBitmap(tk::TBitmap& bitmap, int width, int height, TRgb colour);
 

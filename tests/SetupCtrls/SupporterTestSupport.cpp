@@ -2,9 +2,9 @@
 
 #include <optional>
 
-#include "toolkit/Application.h"
-#include "toolkit/Dialogs.h"
-#include "toolkit/Testing.h"
+#include "toolkit/services/Dialogs.h"
+#include "toolkit/windowing/Application.h"
+#include "toolkit/windowing/Testing.h"
 
 using namespace tk;
 

@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "SetupCtrls/SetupSupporter.h"
-#include "toolkit/Form.h"
+#include "SetupCtrls/supporter/SetupSupporter.h"
+#include "toolkit/windowing/Form.h"
 
 class SupporterTest : public ::testing::Test {
  protected:

@@ -1,8 +1,8 @@
 #include "TourTestSupport.h"
 
 #include "PaintedTestSupport.h"
-#include "toolkit/CheckBox.h"
-#include "toolkit/Testing.h"
+#include "toolkit/controls/CheckBox.h"
+#include "toolkit/windowing/Testing.h"
 
 using namespace tk;
 

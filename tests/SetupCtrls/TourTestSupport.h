@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "SetupCtrls/BoardHighlight.h"
-#include "SetupCtrls/BoardImage.h"
-#include "SetupCtrls/RadioPanel.h"
-#include "toolkit/Form.h"
-#include "toolkit/Menus.h"
+#include "SetupCtrls/board/BoardHighlight.h"
+#include "SetupCtrls/board/BoardImage.h"
+#include "SetupCtrls/board/RadioPanel.h"
+#include "toolkit/windowing/Form.h"
+#include "toolkit/windowing/Menus.h"
 
 class TTourForm {
  public:

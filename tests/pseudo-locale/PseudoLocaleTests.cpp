@@ -4,7 +4,7 @@
 
 #include <QCoreApplication>
 
-#include "toolkit/Translation.h"
+#include "toolkit/base/Translation.h"
 
 namespace {
 

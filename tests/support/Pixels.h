@@ -4,8 +4,8 @@
 
 #include <iosfwd>
 
-#include "toolkit/Bitmap.h"
-#include "toolkit/Types.h"
+#include "toolkit/base/Types.h"
+#include "toolkit/graphics/Bitmap.h"
 
 struct TRgb {
   int R = 0, G = 0, B = 0;

@@ -5,9 +5,9 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "toolkit/Application.h"
-#include "toolkit/Dialogs.h"
-#include "toolkit/Testing.h"
+#include "toolkit/services/Dialogs.h"
+#include "toolkit/windowing/Application.h"
+#include "toolkit/windowing/Testing.h"
 
 namespace {
 

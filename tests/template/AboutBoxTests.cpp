@@ -3,11 +3,11 @@
 #include <memory>
 #include <string>
 
-#include "SetupCtrls/SetupSupporter.h"
+#include "SetupCtrls/supporter/SetupSupporter.h"
 #include "template/MainForm.h"
-#include "toolkit/Dialogs.h"
-#include "toolkit/Menus.h"
-#include "toolkit/Testing.h"
+#include "toolkit/services/Dialogs.h"
+#include "toolkit/windowing/Menus.h"
+#include "toolkit/windowing/Testing.h"
 
 using namespace tk;
 

@@ -6,16 +6,16 @@
 #include <string>
 #include <vector>
 
-#include "SetupCtrls/BoardHighlight.h"
-#include "SetupCtrls/BoardImage.h"
-#include "SetupCtrls/DipSwitch.h"
-#include "SetupCtrls/PopupForm.h"
+#include "SetupCtrls/board/BoardHighlight.h"
+#include "SetupCtrls/board/BoardImage.h"
+#include "SetupCtrls/board/DipSwitch.h"
+#include "SetupCtrls/windows/PopupForm.h"
 #include "template/MainForm.h"
-#include "toolkit/CheckBox.h"
-#include "toolkit/GroupBox.h"
-#include "toolkit/Label.h"
-#include "toolkit/StatusBar.h"
-#include "toolkit/Testing.h"
+#include "toolkit/controls/CheckBox.h"
+#include "toolkit/controls/GroupBox.h"
+#include "toolkit/controls/Label.h"
+#include "toolkit/controls/StatusBar.h"
+#include "toolkit/windowing/Testing.h"
 
 using namespace tk;
 

@@ -17,8 +17,8 @@
 #include <QImage>
 #include <QPixmap>
 
-#include "toolkit/Application.h"
-#include "toolkit/Testing.h"
+#include "toolkit/windowing/Application.h"
+#include "toolkit/windowing/Testing.h"
 
 extern const std::span<const std::uint8_t> kApplicationIcon[];
 extern const std::size_t kApplicationIconCount;

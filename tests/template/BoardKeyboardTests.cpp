@@ -4,15 +4,15 @@
 
 #include <memory>
 
-#include "SetupCtrls/BoardHighlight.h"
-#include "SetupCtrls/BoardImage.h"
-#include "SetupCtrls/PopupForm.h"
+#include "SetupCtrls/board/BoardHighlight.h"
+#include "SetupCtrls/board/BoardImage.h"
+#include "SetupCtrls/windows/PopupForm.h"
 #include "support/Pixels.h"
 #include "template/FocusedBoard.h"
 #include "template/MainForm.h"
-#include "toolkit/Application.h"
-#include "toolkit/Bitmap.h"
-#include "toolkit/Testing.h"
+#include "toolkit/graphics/Bitmap.h"
+#include "toolkit/windowing/Application.h"
+#include "toolkit/windowing/Testing.h"
 
 using namespace tk;
 

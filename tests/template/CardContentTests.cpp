@@ -4,15 +4,15 @@
 #include <string>
 #include <typeinfo>
 
-#include "SetupCtrls/BoardHighlight.h"
-#include "SetupCtrls/BoardImage.h"
-#include "SetupCtrls/DipSwitch.h"
-#include "SetupCtrls/RadioPanel.h"
+#include "SetupCtrls/board/BoardHighlight.h"
+#include "SetupCtrls/board/BoardImage.h"
+#include "SetupCtrls/board/DipSwitch.h"
+#include "SetupCtrls/board/RadioPanel.h"
 #include "template/MainForm.h"
-#include "toolkit/Button.h"
-#include "toolkit/CheckBox.h"
-#include "toolkit/GroupBox.h"
-#include "toolkit/Label.h"
+#include "toolkit/controls/Button.h"
+#include "toolkit/controls/CheckBox.h"
+#include "toolkit/controls/GroupBox.h"
+#include "toolkit/controls/Label.h"
 
 using namespace tk;
 

@@ -5,10 +5,10 @@
 
 #include <memory>
 
-#include "SetupCtrls/BoardImage.h"
+#include "SetupCtrls/board/BoardImage.h"
 #include "template/MainForm.h"
-#include "toolkit/Application.h"
-#include "toolkit/Testing.h"
+#include "toolkit/windowing/Application.h"
+#include "toolkit/windowing/Testing.h"
 
 class FocusedBoard : public ::testing::Test {
  protected:

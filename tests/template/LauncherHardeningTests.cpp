@@ -3,9 +3,9 @@
 #include "TestSupport.h"
 
 #include "template/ProtocolLauncher.h"
-#include "toolkit/Dialogs.h"
-#include "toolkit/SystemServicesTesting.h"
-#include "toolkit/Testing.h"
+#include "toolkit/services/Dialogs.h"
+#include "toolkit/services/SystemServicesTesting.h"
+#include "toolkit/windowing/Testing.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "toolkit/WinControl.h"
+#include "toolkit/windowing/WinControl.h"
 
 using namespace tk;
 

@@ -5,15 +5,15 @@
 #include <vector>
 
 #include "LayoutChecks.h"
-#include "SetupCtrls/BoardHighlight.h"
-#include "SetupCtrls/PopupForm.h"
+#include "SetupCtrls/board/BoardHighlight.h"
+#include "SetupCtrls/windows/PopupForm.h"
 #include "template/MainForm.h"
-#include "toolkit/Button.h"
-#include "toolkit/CheckBox.h"
-#include "toolkit/GroupBox.h"
-#include "toolkit/Label.h"
-#include "toolkit/Testing.h"
-#include "toolkit/TextFit.h"
+#include "toolkit/controls/Button.h"
+#include "toolkit/controls/CheckBox.h"
+#include "toolkit/controls/GroupBox.h"
+#include "toolkit/controls/Label.h"
+#include "toolkit/controls/TextFit.h"
+#include "toolkit/windowing/Testing.h"
 
 using namespace tk;
 

@@ -10,18 +10,18 @@
 #include <string>
 #include <vector>
 
-#include "SetupCtrls/BoardHighlight.h"
-#include "SetupCtrls/BoardImage.h"
-#include "SetupCtrls/PopupForm.h"
+#include "SetupCtrls/board/BoardHighlight.h"
+#include "SetupCtrls/board/BoardImage.h"
+#include "SetupCtrls/windows/PopupForm.h"
 #include "template/MainForm.h"
-#include "toolkit/Application.h"
-#include "toolkit/Bitmap.h"
-#include "toolkit/Button.h"
-#include "toolkit/Canvas.h"
-#include "toolkit/JPEGImage.h"
-#include "toolkit/Menus.h"
-#include "toolkit/Messages.h"
-#include "toolkit/Testing.h"
+#include "toolkit/controls/Button.h"
+#include "toolkit/graphics/Bitmap.h"
+#include "toolkit/graphics/Canvas.h"
+#include "toolkit/graphics/JPEGImage.h"
+#include "toolkit/windowing/Application.h"
+#include "toolkit/windowing/Menus.h"
+#include "toolkit/windowing/Messages.h"
+#include "toolkit/windowing/Testing.h"
 
 using namespace tk;
 

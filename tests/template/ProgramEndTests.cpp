@@ -8,14 +8,14 @@
 #include <cstdlib>
 #include <vector>
 
-#include "SetupCtrls/HelpForm.h"
-#include "SetupCtrls/SetupSupporter.h"
+#include "SetupCtrls/supporter/SetupSupporter.h"
+#include "SetupCtrls/windows/HelpForm.h"
 #include "template/MainForm.h"
-#include "toolkit/Application.h"
-#include "toolkit/Dialogs.h"
-#include "toolkit/Screen.h"
-#include "toolkit/Testing.h"
-#include "toolkit/WeakRef.h"
+#include "toolkit/component/WeakRef.h"
+#include "toolkit/services/Dialogs.h"
+#include "toolkit/windowing/Application.h"
+#include "toolkit/windowing/Screen.h"
+#include "toolkit/windowing/Testing.h"
 
 using namespace tk;
 

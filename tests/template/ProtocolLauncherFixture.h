@@ -4,9 +4,9 @@
 // answered and recorded.
 #include "TestSupport.h"
 
-#include "toolkit/Dialogs.h"
-#include "toolkit/SystemServicesTesting.h"
-#include "toolkit/Testing.h"
+#include "toolkit/services/Dialogs.h"
+#include "toolkit/services/SystemServicesTesting.h"
+#include "toolkit/windowing/Testing.h"
 
 #include <gtest/gtest.h>
 

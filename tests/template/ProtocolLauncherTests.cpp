@@ -1,8 +1,8 @@
 #include "template/ProtocolLauncherFixture.h"
 
 #include "template/ProtocolLauncher.h"
-#include "toolkit/SystemServicesTesting.h"
 #include "toolkit/qt/PlatformChoice.h"
+#include "toolkit/services/SystemServicesTesting.h"
 
 #include <gtest/gtest.h>
 

@@ -8,16 +8,16 @@
 #include <string>
 
 #include "LayoutChecks.h"
-#include "SetupCtrls/BoardHighlight.h"
-#include "SetupCtrls/HelpForm.h"
-#include "SetupCtrls/PCIForm.h"
-#include "SetupCtrls/PopupForm.h"
-#include "SetupCtrls/SupportTexts.h"
-#include "SetupCtrls/TechForm.h"
+#include "SetupCtrls/board/BoardHighlight.h"
+#include "SetupCtrls/supporter/SupportTexts.h"
+#include "SetupCtrls/windows/HelpForm.h"
+#include "SetupCtrls/windows/PCIForm.h"
+#include "SetupCtrls/windows/PopupForm.h"
+#include "SetupCtrls/windows/TechForm.h"
 #include "template/MainForm.h"
-#include "toolkit/Button.h"
-#include "toolkit/Testing.h"
-#include "toolkit/Translation.h"
+#include "toolkit/base/Translation.h"
+#include "toolkit/controls/Button.h"
+#include "toolkit/windowing/Testing.h"
 
 using namespace tk;
 

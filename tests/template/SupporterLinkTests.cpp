@@ -6,17 +6,17 @@
 #include <optional>
 #include <string>
 
-#include "SetupCtrls/HelpForm.h"
-#include "SetupCtrls/SetupSupporter.h"
-#include "SetupCtrls/TechForm.h"
+#include "SetupCtrls/supporter/SetupSupporter.h"
+#include "SetupCtrls/windows/HelpForm.h"
+#include "SetupCtrls/windows/TechForm.h"
 #include "template/MainForm.h"
-#include "toolkit/Application.h"
-#include "toolkit/Dialogs.h"
-#include "toolkit/Label.h"
-#include "toolkit/Menus.h"
-#include "toolkit/RichEdit.h"
-#include "toolkit/Screen.h"
-#include "toolkit/Testing.h"
+#include "toolkit/controls/Label.h"
+#include "toolkit/controls/RichEdit.h"
+#include "toolkit/services/Dialogs.h"
+#include "toolkit/windowing/Application.h"
+#include "toolkit/windowing/Menus.h"
+#include "toolkit/windowing/Screen.h"
+#include "toolkit/windowing/Testing.h"
 
 using namespace tk;
 

@@ -2,7 +2,7 @@
 //   turned into shared-object names in SharedObjectName alone. The library's file is found and
 //   checked here before dlopen is given its path: a damaged file is refused, not mapped.
 // Missing: FreeLibrary; nothing this program loads is ever unloaded.
-#include "toolkit/SystemServices.h"
+#include "toolkit/services/SystemServices.h"
 
 #include <algorithm>
 #include <cctype>

@@ -9,8 +9,8 @@
 //   through the descriptor of a path that passed the trusted walk.
 // Missing: owners, times and extended attributes are not copied; a file system without
 //   RENAME_NOREPLACE cannot make a copy that must not overwrite (failIfExists).
-#include "toolkit/SystemServices.h"
-#include "toolkit/SystemServicesTesting.h"
+#include "toolkit/services/SystemServices.h"
+#include "toolkit/services/SystemServicesTesting.h"
 
 #include "toolkit/posix/FileDescriptor.h"
 #include "toolkit/posix/TrustedPath.h"

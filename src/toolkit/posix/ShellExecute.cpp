@@ -12,10 +12,10 @@
 //   would be searched for (SE_ERR_FNF); splitting of the parameters into several arguments;
 //   the owner window and the show command; pkexec itself picks the elevated program's
 //   working folder.
-#include "toolkit/LoopCall.h"
-#include "toolkit/SameText.h"
-#include "toolkit/SystemServices.h"
-#include "toolkit/SystemServicesTesting.h"
+#include "toolkit/base/SameText.h"
+#include "toolkit/services/LoopCall.h"
+#include "toolkit/services/SystemServices.h"
+#include "toolkit/services/SystemServicesTesting.h"
 
 #include "toolkit/posix/FileDescriptor.h"
 #include "toolkit/posix/TrustedPath.h"

@@ -1,8 +1,8 @@
 // Implemented: Sleep (nanosleep, resumed after signals until the whole time has passed; a test
 //   seam can take the pause's place).
 // Missing: nothing.
-#include "toolkit/SystemServices.h"
-#include "toolkit/SystemServicesTesting.h"
+#include "toolkit/services/SystemServices.h"
+#include "toolkit/services/SystemServicesTesting.h"
 
 #include <cerrno>
 #include <ctime>

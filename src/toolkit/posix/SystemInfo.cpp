@@ -2,8 +2,8 @@
 //   ExecutableFileName (from /proc/self/exe), and their test seams.
 // Missing: every other IsOS question (answered false); a 32-bit personality set with
 //   setarch makes the system look 32-bit, as it does to every program run under it.
-#include "toolkit/SystemServices.h"
-#include "toolkit/SystemServicesTesting.h"
+#include "toolkit/services/SystemServices.h"
+#include "toolkit/services/SystemServicesTesting.h"
 
 #include <optional>
 #include <string_view>

@@ -11,7 +11,7 @@
 //   no folder at all (the answer is 0); the fresh folder made because the usual one was taken is
 //   left to the system's cleaning of its temporary folder, since a copy started from it may
 //   still run when this program ends.
-#include "toolkit/SystemServices.h"
+#include "toolkit/services/SystemServices.h"
 
 #include "toolkit/posix/FileDescriptor.h"
 #include "toolkit/posix/TrustedPath.h"

@@ -13,13 +13,13 @@
 #include <unordered_map>
 #include <utility>
 
-#include "toolkit/Accessibility.h"
-#include "toolkit/Form.h"
-#include "toolkit/SafeCall.h"
-#include "toolkit/Testing.h"
 #include "toolkit/qt/AccessibleEventCoalescer.h"
 #include "toolkit/qt/PaintWidget.h"
 #include "toolkit/qt/QtWidgetBackend.h"
+#include "toolkit/windowing/Accessibility.h"
+#include "toolkit/windowing/Form.h"
+#include "toolkit/windowing/SafeCall.h"
+#include "toolkit/windowing/Testing.h"
 
 namespace tk {
 

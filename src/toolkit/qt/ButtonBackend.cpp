@@ -2,7 +2,7 @@
 // the look of a default button. Enter and Escape are the form's (see FormWindow.cpp).
 #include <QPushButton>
 
-#include "toolkit/Button.h"
+#include "toolkit/controls/Button.h"
 #include "toolkit/qt/ButtonControlBackend.h"
 
 namespace tk {

@@ -5,7 +5,7 @@
 #include <QAbstractButton>
 #include <string>
 
-#include "toolkit/ButtonControl.h"
+#include "toolkit/controls/ButtonControl.h"
 #include "toolkit/qt/QtWidgetBackend.h"
 
 namespace tk {

@@ -3,7 +3,7 @@
 
 #include <QImage>
 
-#include "toolkit/Canvas.h"
+#include "toolkit/graphics/Canvas.h"
 
 namespace tk {
 

@@ -3,7 +3,7 @@
 // without being reported back.
 #include <QCheckBox>
 
-#include "toolkit/CheckBox.h"
+#include "toolkit/controls/CheckBox.h"
 #include "toolkit/qt/ButtonControlBackend.h"
 
 namespace tk {

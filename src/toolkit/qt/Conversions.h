@@ -5,7 +5,7 @@
 #include <QColor>
 #include <QRect>
 
-#include "toolkit/Types.h"
+#include "toolkit/base/Types.h"
 
 namespace tk {
 

@@ -8,8 +8,8 @@
 #include <QStyle>
 #include <QTimer>
 
-#include "toolkit/Application.h"
-#include "toolkit/SafeCall.h"
+#include "toolkit/windowing/Application.h"
+#include "toolkit/windowing/SafeCall.h"
 
 namespace tk {
 

@@ -4,7 +4,7 @@
 #include <QObject>
 #include <QPalette>
 
-#include "toolkit/SystemColors.h"
+#include "toolkit/base/SystemColors.h"
 
 namespace tk {
 

@@ -3,7 +3,7 @@
 
 #include <QFont>
 
-#include "toolkit/GraphicsObjects.h"
+#include "toolkit/graphics/GraphicsObjects.h"
 
 namespace tk {
 

@@ -13,9 +13,6 @@
 #include <algorithm>
 #include <memory>
 
-#include "toolkit/Form.h"
-#include "toolkit/Menus.h"
-#include "toolkit/SafeCall.h"
 #include "toolkit/qt/ExposeWatch.h"
 #include "toolkit/qt/FormWindow.h"
 #include "toolkit/qt/FrameExtentsWatch.h"
@@ -23,6 +20,9 @@
 #include "toolkit/qt/MenuBarMirror.h"
 #include "toolkit/qt/QtWidgetBackend.h"
 #include "toolkit/qt/TitleBarWidth.h"
+#include "toolkit/windowing/Form.h"
+#include "toolkit/windowing/Menus.h"
+#include "toolkit/windowing/SafeCall.h"
 
 namespace tk {
 

@@ -8,11 +8,11 @@
 #include <QKeyEvent>
 #include <algorithm>
 
-#include "toolkit/SafeCall.h"
 #include "toolkit/qt/Conversions.h"
 #include "toolkit/qt/ExposeWatch.h"
 #include "toolkit/qt/FrameExtentsWatch.h"
 #include "toolkit/qt/FrameSettler.h"
+#include "toolkit/windowing/SafeCall.h"
 
 namespace tk {
 

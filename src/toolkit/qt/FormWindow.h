@@ -8,8 +8,8 @@
 #include <QWindow>
 #include <functional>
 
-#include "toolkit/Form.h"
 #include "toolkit/qt/PaintWidget.h"
+#include "toolkit/windowing/Form.h"
 
 namespace tk {
 

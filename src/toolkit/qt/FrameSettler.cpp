@@ -8,7 +8,7 @@
 #include <QWindow>
 #include <algorithm>
 
-#include "toolkit/SafeCall.h"
+#include "toolkit/windowing/SafeCall.h"
 
 namespace tk {
 

@@ -13,7 +13,7 @@
 #include <optional>
 #include <vector>
 
-#include "toolkit/Form.h"
+#include "toolkit/windowing/Form.h"
 
 namespace tk {
 

@@ -15,7 +15,7 @@
 
 #include <string>
 
-#include "toolkit/Types.h"
+#include "toolkit/base/Types.h"
 #include "toolkit/qt/ImageLimits.h"
 
 namespace tk {

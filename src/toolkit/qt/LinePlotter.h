@@ -7,7 +7,7 @@
 #include <QPoint>
 #include <QRect>
 
-#include "toolkit/GraphicsObjects.h"
+#include "toolkit/graphics/GraphicsObjects.h"
 #include "toolkit/qt/CanvasSurface.h"
 
 namespace tk {

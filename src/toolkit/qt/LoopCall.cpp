@@ -3,8 +3,8 @@
 #include <QCoreApplication>
 #include <QMetaObject>
 
-#include "toolkit/LoopCall.h"
-#include "toolkit/SafeCall.h"
+#include "toolkit/services/LoopCall.h"
+#include "toolkit/windowing/SafeCall.h"
 
 namespace tk {
 

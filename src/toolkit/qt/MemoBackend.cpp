@@ -4,7 +4,7 @@
 #include <QPlainTextEdit>
 #include <QTextCursor>
 
-#include "toolkit/Memo.h"
+#include "toolkit/controls/Memo.h"
 #include "toolkit/qt/AccessibleFactory.h"
 #include "toolkit/qt/ChangedPart.h"
 #include "toolkit/qt/TextBox.h"

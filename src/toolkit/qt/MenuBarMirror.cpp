@@ -7,9 +7,9 @@
 #include <QMenu>
 #include <QTimer>
 
-#include "toolkit/Menus.h"
-#include "toolkit/SafeCall.h"
 #include "toolkit/qt/ShortCutKeys.h"
+#include "toolkit/windowing/Menus.h"
+#include "toolkit/windowing/SafeCall.h"
 
 namespace tk {
 

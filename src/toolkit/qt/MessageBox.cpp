@@ -4,11 +4,11 @@
 #include <QMessageBox>
 #include <vector>
 
-#include "toolkit/Application.h"
-#include "toolkit/Dialogs.h"
-#include "toolkit/Form.h"
-#include "toolkit/Testing.h"
 #include "toolkit/qt/QtWidgetBackend.h"
+#include "toolkit/services/Dialogs.h"
+#include "toolkit/windowing/Application.h"
+#include "toolkit/windowing/Form.h"
+#include "toolkit/windowing/Testing.h"
 
 namespace tk {
 

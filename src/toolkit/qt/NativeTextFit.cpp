@@ -5,7 +5,7 @@
 #include <QStyleOptionButton>
 #include <algorithm>
 
-#include "toolkit/TextFit.h"
+#include "toolkit/controls/TextFit.h"
 #include "toolkit/qt/FontSubstitution.h"
 
 namespace tk {

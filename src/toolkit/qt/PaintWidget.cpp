@@ -13,16 +13,16 @@
 #include <QPaintEngine>
 #include <QPainter>
 
-#include "toolkit/Application.h"
-#include "toolkit/Canvas.h"
-#include "toolkit/GraphicControl.h"
-#include "toolkit/PointerRouter.h"
-#include "toolkit/SafeCall.h"
-#include "toolkit/WinControl.h"
+#include "toolkit/graphics/Canvas.h"
 #include "toolkit/qt/CanvasSurface.h"
 #include "toolkit/qt/Conversions.h"
 #include "toolkit/qt/QtWidgetBackend.h"
 #include "toolkit/qt/SurfacePainter.h"
+#include "toolkit/windowing/Application.h"
+#include "toolkit/windowing/GraphicControl.h"
+#include "toolkit/windowing/PointerRouter.h"
+#include "toolkit/windowing/SafeCall.h"
+#include "toolkit/windowing/WinControl.h"
 
 namespace tk {
 

@@ -3,9 +3,9 @@
 #include <QCoreApplication>
 #include <QTimer>
 
-#include "toolkit/Handles.h"
-#include "toolkit/Messages.h"
-#include "toolkit/SafeCall.h"
+#include "toolkit/windowing/Handles.h"
+#include "toolkit/windowing/Messages.h"
+#include "toolkit/windowing/SafeCall.h"
 
 namespace tk {
 

@@ -1,4 +1,4 @@
-// The Qt side of TApplication (the platform-neutral members are in toolkit/Application.cpp).
+// The Qt side of TApplication (the platform-neutral members are in toolkit/windowing/Application.cpp).
 // Implemented: the Qt application behind the toolkit's application object, the event loop that
 // ends with the main form, the idle signal (each time the loop is about to wait), feeding pointer
 // moves to the pointer router, the system colours from the desktop's palette (and again on each
@@ -6,7 +6,7 @@
 // command-line options, one clear line and status 1 when no display can be opened or Qt's window
 // system cannot start (with Qt's reason); X (XWayland too) wherever it is reachable.
 // Missing: hints, the application-wide keyboard handling (Qt does it per window).
-#include "toolkit/Application.h"
+#include "toolkit/windowing/Application.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -21,9 +21,6 @@
 #include <QStringList>
 #include <QThreadPool>
 
-#include "toolkit/Form.h"
-#include "toolkit/PointerRouter.h"
-#include "toolkit/SafeCall.h"
 #include "toolkit/qt/AccessibilityBus.h"
 #include "toolkit/qt/AccessibleFactory.h"
 #include "toolkit/qt/DesktopColors.h"
@@ -32,6 +29,9 @@
 #include "toolkit/qt/StartFailure.h"
 #include "toolkit/qt/WindowIconEngine.h"
 #include "toolkit/qt/X11Connection.h"
+#include "toolkit/windowing/Form.h"
+#include "toolkit/windowing/PointerRouter.h"
+#include "toolkit/windowing/SafeCall.h"
 
 namespace tk {
 

@@ -6,7 +6,7 @@
 // Missing: pixel formats other than 32-bit, transparent drawing (a transparent bitmap draws
 //   opaque), change notification for drawing through the canvas.
 
-#include "toolkit/Bitmap.h"
+#include "toolkit/graphics/Bitmap.h"
 
 #include <QBuffer>
 #include <QByteArray>
@@ -19,7 +19,7 @@
 #include <cstring>
 #include <string>
 
-#include "toolkit/Canvas.h"
+#include "toolkit/graphics/Canvas.h"
 #include "toolkit/qt/BitmapImage.h"
 #include "toolkit/qt/BmpPixelRows.h"
 #include "toolkit/qt/CanvasDraw.h"

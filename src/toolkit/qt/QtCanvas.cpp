@@ -11,13 +11,13 @@
 // Each operation opens its own QPainter (TSurfacePainter) and closes it before returning, so
 // that row access and other painters on the same image work between calls.
 
-#include "toolkit/Canvas.h"
+#include "toolkit/graphics/Canvas.h"
 
 #include <QFontMetrics>
 #include <QPainter>
 #include <algorithm>
 
-#include "toolkit/Graphic.h"
+#include "toolkit/graphics/Graphic.h"
 #include "toolkit/qt/CanvasDraw.h"
 #include "toolkit/qt/CanvasSurface.h"
 #include "toolkit/qt/Conversions.h"

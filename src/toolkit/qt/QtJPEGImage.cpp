@@ -3,7 +3,7 @@
 //   Clone; the transparency flag is stored only.
 // Missing: saving, DIB conversion, scale-on-decode and grayscale output options.
 
-#include "toolkit/JPEGImage.h"
+#include "toolkit/graphics/JPEGImage.h"
 
 #include "toolkit/qt/BitmapImage.h"
 #include "toolkit/qt/CanvasDraw.h"

@@ -13,12 +13,12 @@
 #include <QWindow>
 #include <optional>
 
-#include "toolkit/Application.h"
-#include "toolkit/Form.h"
-#include "toolkit/Pointer.h"
-#include "toolkit/PointerRouter.h"
-#include "toolkit/Testing.h"
 #include "toolkit/qt/QtWidgetBackend.h"
+#include "toolkit/windowing/Application.h"
+#include "toolkit/windowing/Form.h"
+#include "toolkit/windowing/Pointer.h"
+#include "toolkit/windowing/PointerRouter.h"
+#include "toolkit/windowing/Testing.h"
 
 namespace tk {
 

@@ -2,7 +2,7 @@
 #include <QEvent>
 #include <QObject>
 
-#include "toolkit/PointerHost.h"
+#include "toolkit/windowing/PointerHost.h"
 
 namespace tk {
 

@@ -1,7 +1,7 @@
 // The windowing system's side of TScreen.
 // Implemented: the monitors with their work areas and pixel ratios, the primary one marked.
 // Missing: notice of monitors that come and go (the list is read each time it is asked for).
-#include "toolkit/Screen.h"
+#include "toolkit/windowing/Screen.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -2,7 +2,7 @@
 // Implemented: the user's languages as Qt reads them from the locale, the first folder with a
 // catalogue for one of them, Qt's catalogue for the same language (message box buttons).
 // Missing: plural forms and switching the language while the program runs (it is read once).
-#include "toolkit/Translation.h"
+#include "toolkit/base/Translation.h"
 
 #include <memory>
 

@@ -6,12 +6,12 @@
 
 #include <QAbstractScrollArea>
 
-#include "toolkit/SafeCall.h"
-#include "toolkit/SystemColors.h"
-#include "toolkit/WinControl.h"
+#include "toolkit/base/SystemColors.h"
 #include "toolkit/qt/Conversions.h"
 #include "toolkit/qt/FontSubstitution.h"
 #include "toolkit/qt/PaintWidget.h"
+#include "toolkit/windowing/SafeCall.h"
+#include "toolkit/windowing/WinControl.h"
 
 namespace tk {
 

@@ -5,7 +5,7 @@
 #include <functional>
 #include <memory>
 
-#include "toolkit/WidgetBackend.h"
+#include "toolkit/windowing/WidgetBackend.h"
 
 namespace tk {
 

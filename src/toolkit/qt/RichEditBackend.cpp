@@ -8,8 +8,8 @@
 #include <QTextDocument>
 #include <QTextEdit>
 
-#include "toolkit/RichEdit.h"
-#include "toolkit/SystemColors.h"
+#include "toolkit/base/SystemColors.h"
+#include "toolkit/controls/RichEdit.h"
 #include "toolkit/qt/FontSubstitution.h"
 #include "toolkit/qt/TextBox.h"
 

@@ -1,6 +1,6 @@
 #include "toolkit/qt/ShortCutKeys.h"
 
-#include "toolkit/Messages.h"
+#include "toolkit/windowing/Messages.h"
 
 namespace tk {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <QKeySequence>
 
-#include "toolkit/Menus.h"
+#include "toolkit/windowing/Menus.h"
 
 namespace tk {
 

@@ -5,10 +5,10 @@
 #include <QWidget>
 #include <algorithm>
 
-#include "toolkit/Form.h"
-#include "toolkit/Testing.h"
 #include "toolkit/qt/QtWidgetBackend.h"
 #include "toolkit/qt/ShortCutKeys.h"
+#include "toolkit/windowing/Form.h"
+#include "toolkit/windowing/Testing.h"
 
 namespace tk::testing {
 

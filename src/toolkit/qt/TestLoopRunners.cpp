@@ -3,7 +3,7 @@
 #include <QElapsedTimer>
 #include <QTimer>
 
-#include "toolkit/Testing.h"
+#include "toolkit/windowing/Testing.h"
 
 namespace tk::testing {
 

@@ -6,10 +6,10 @@
 #include <QWindow>
 #include <cstring>
 
-#include "toolkit/Bitmap.h"
-#include "toolkit/Testing.h"
-#include "toolkit/WinControl.h"
+#include "toolkit/graphics/Bitmap.h"
 #include "toolkit/qt/QtWidgetBackend.h"
+#include "toolkit/windowing/Testing.h"
+#include "toolkit/windowing/WinControl.h"
 
 namespace tk::testing {
 

@@ -4,10 +4,10 @@
 
 #include <QPalette>
 
-#include "toolkit/Accessibility.h"
-#include "toolkit/CustomMemo.h"
+#include "toolkit/controls/CustomMemo.h"
 #include "toolkit/qt/Conversions.h"
 #include "toolkit/qt/QtWidgetBackend.h"
+#include "toolkit/windowing/Accessibility.h"
 
 namespace tk {
 

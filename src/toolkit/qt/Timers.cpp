@@ -9,10 +9,10 @@
 #include <optional>
 #include <utility>
 
-#include "toolkit/Handles.h"
-#include "toolkit/MessageWindow.h"
-#include "toolkit/SafeCall.h"
-#include "toolkit/Testing.h"
+#include "toolkit/windowing/Handles.h"
+#include "toolkit/windowing/MessageWindow.h"
+#include "toolkit/windowing/SafeCall.h"
+#include "toolkit/windowing/Testing.h"
 
 namespace tk {
 

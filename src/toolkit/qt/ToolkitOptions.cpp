@@ -1,7 +1,7 @@
 // The options Qt's documentation lists for every application, and the X11 platform's own.
 #include <array>
 
-#include "toolkit/ToolkitOptions.h"
+#include "toolkit/services/ToolkitOptions.h"
 
 namespace tk {
 

@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "toolkit/Application.h"
-#include "toolkit/Form.h"
+#include "toolkit/windowing/Application.h"
+#include "toolkit/windowing/Form.h"
 
 int main(int argc, char** argv) {
   if (argc != 3) return 2;

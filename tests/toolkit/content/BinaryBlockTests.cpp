@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "toolkit/ContentError.h"
-#include "toolkit/ContentLexer.h"
+#include "toolkit/content/ContentError.h"
+#include "toolkit/content/ContentLexer.h"
 
 using namespace tk;
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "TestClasses.h"
-#include "toolkit/ClassRegistry.h"
-#include "toolkit/ToolkitClasses.h"
+#include "toolkit/content/ClassRegistry.h"
+#include "toolkit/controls/ToolkitClasses.h"
 
 using namespace tk;
 

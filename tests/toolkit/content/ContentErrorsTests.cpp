@@ -3,7 +3,7 @@
 #include <string>
 
 #include "ContentFixture.h"
-#include "toolkit/ContentError.h"
+#include "toolkit/content/ContentError.h"
 
 using namespace tk;
 

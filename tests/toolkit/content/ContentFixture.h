@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "TestClasses.h"
-#include "toolkit/ContentReader.h"
+#include "toolkit/content/ContentReader.h"
 
 // A fresh root per test; whatever the reader creates is destroyed with it.
 class ContentTest : public testing::Test {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "support/HeapCounter.h"
-#include "toolkit/ContentParser.h"
+#include "toolkit/content/ContentParser.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "TestClasses.h"
-#include "toolkit/ContentError.h"
-#include "toolkit/ContentTexts.h"
+#include "toolkit/content/ContentError.h"
+#include "toolkit/content/ContentTexts.h"
 
 using tk::ContentTexts;
 using tk::TContentText;

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "toolkit/StringList.h"
+#include "toolkit/content/StringList.h"
 
 using namespace tk;
 

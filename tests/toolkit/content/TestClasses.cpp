@@ -1,7 +1,7 @@
 #include "TestClasses.h"
 
-#include "toolkit/ClassRegistry.h"
-#include "toolkit/ToolkitClasses.h"
+#include "toolkit/content/ClassRegistry.h"
+#include "toolkit/controls/ToolkitClasses.h"
 
 using namespace tk;
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "toolkit/Component.h"
-#include "toolkit/StringList.h"
-#include "toolkit/Types.h"
+#include "toolkit/base/Types.h"
+#include "toolkit/component/Component.h"
+#include "toolkit/content/StringList.h"
 
 enum TTestMode { tmOff, tmSlow, tmFast };
 enum TTestFlag { tfRed, tfGreen, tfBlue };

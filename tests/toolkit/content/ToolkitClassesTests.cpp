@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "ContentFixture.h"
-#include "toolkit/ClassRegistry.h"
-#include "toolkit/ContentError.h"
-#include "toolkit/WinControl.h"
+#include "toolkit/content/ClassRegistry.h"
+#include "toolkit/content/ContentError.h"
+#include "toolkit/windowing/WinControl.h"
 
 using namespace tk;
 

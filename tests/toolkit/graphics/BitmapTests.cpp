@@ -8,8 +8,8 @@
 #include <cstring>
 
 #include "GraphicsTestSupport.h"
-#include "toolkit/Bitmap.h"
-#include "toolkit/Canvas.h"
+#include "toolkit/graphics/Bitmap.h"
+#include "toolkit/graphics/Canvas.h"
 
 using namespace tk;
 using graphics_test::Fill;

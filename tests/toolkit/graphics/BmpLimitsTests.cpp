@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "toolkit/Bitmap.h"
-#include "toolkit/Canvas.h"
+#include "toolkit/graphics/Bitmap.h"
+#include "toolkit/graphics/Canvas.h"
 
 using namespace tk;
 

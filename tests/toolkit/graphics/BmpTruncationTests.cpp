@@ -10,8 +10,8 @@
 
 #include "BmpFixtures.h"
 #include "GraphicsTestSupport.h"
-#include "toolkit/Bitmap.h"
-#include "toolkit/Canvas.h"
+#include "toolkit/graphics/Bitmap.h"
+#include "toolkit/graphics/Canvas.h"
 
 using namespace tk;
 using graphics_test::BmpHeadersSize;

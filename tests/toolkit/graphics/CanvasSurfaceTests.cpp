@@ -6,9 +6,9 @@
 #include <stdexcept>
 
 #include "GraphicsTestSupport.h"
-#include "toolkit/Bitmap.h"
-#include "toolkit/Canvas.h"
-#include "toolkit/ChildCanvasBinding.h"
+#include "toolkit/graphics/Bitmap.h"
+#include "toolkit/graphics/Canvas.h"
+#include "toolkit/graphics/ChildCanvasBinding.h"
 #include "toolkit/qt/BitmapImage.h"
 #include "toolkit/qt/CanvasSurface.h"
 

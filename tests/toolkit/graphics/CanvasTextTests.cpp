@@ -6,8 +6,8 @@
 #include <QFontMetrics>
 
 #include "GraphicsTestSupport.h"
-#include "toolkit/Bitmap.h"
-#include "toolkit/Canvas.h"
+#include "toolkit/graphics/Bitmap.h"
+#include "toolkit/graphics/Canvas.h"
 #include "toolkit/qt/FontSubstitution.h"
 
 using namespace tk;

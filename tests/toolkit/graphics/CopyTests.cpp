@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "GraphicsTestSupport.h"
-#include "toolkit/Bitmap.h"
-#include "toolkit/Canvas.h"
+#include "toolkit/graphics/Bitmap.h"
+#include "toolkit/graphics/Canvas.h"
 #include "toolkit/qt/BitmapImage.h"
 #include "toolkit/qt/CanvasSurface.h"
 

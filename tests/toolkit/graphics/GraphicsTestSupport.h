@@ -4,8 +4,8 @@
 #include <map>
 #include <string>
 
-#include "toolkit/Bitmap.h"
-#include "toolkit/Canvas.h"
+#include "toolkit/graphics/Bitmap.h"
+#include "toolkit/graphics/Canvas.h"
 
 namespace graphics_test {
 

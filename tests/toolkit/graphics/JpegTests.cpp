@@ -14,10 +14,10 @@
 
 #include "GraphicsTestSupport.h"
 #include "JpegFixtures.h"
-#include "toolkit/Bitmap.h"
-#include "toolkit/Canvas.h"
-#include "toolkit/JPEGImage.h"
-#include "toolkit/Picture.h"
+#include "toolkit/graphics/Bitmap.h"
+#include "toolkit/graphics/Canvas.h"
+#include "toolkit/graphics/JPEGImage.h"
+#include "toolkit/graphics/Picture.h"
 
 using namespace tk;
 using graphics_test::EncodeJpeg;

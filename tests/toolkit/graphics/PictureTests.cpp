@@ -6,10 +6,10 @@
 
 #include "BmpFixtures.h"
 #include "JpegFixtures.h"
-#include "toolkit/Bitmap.h"
-#include "toolkit/GraphicClasses.h"
-#include "toolkit/JPEGImage.h"
-#include "toolkit/Picture.h"
+#include "toolkit/graphics/Bitmap.h"
+#include "toolkit/graphics/GraphicClasses.h"
+#include "toolkit/graphics/JPEGImage.h"
+#include "toolkit/graphics/Picture.h"
 
 using namespace tk;
 using graphics_test::EncodeJpeg;

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "toolkit/SystemColors.h"
+#include "toolkit/base/SystemColors.h"
 
 using namespace tk;
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "toolkit/Types.h"
+#include "toolkit/base/Types.h"
 
 using namespace tk;
 

@@ -3,4 +3,4 @@
 // <QImage> is no include.
 #include <vector>
 
-#include "toolkit/Types.h"
+#include "toolkit/base/Types.h"

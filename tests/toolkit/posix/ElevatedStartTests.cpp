@@ -2,8 +2,8 @@
 // user could change, or swap through a folder or link on its path, is never started that way.
 #include "TestSupport.h"
 
-#include "toolkit/SystemServices.h"
-#include "toolkit/SystemServicesTesting.h"
+#include "toolkit/services/SystemServices.h"
+#include "toolkit/services/SystemServicesTesting.h"
 
 #include <gtest/gtest.h>
 

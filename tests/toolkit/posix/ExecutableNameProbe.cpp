@@ -1,6 +1,6 @@
 // Prints the file name the toolkit takes this program for, so a test can start the program
 // through symbolic links and compare.
-#include "toolkit/SystemServices.h"
+#include "toolkit/services/SystemServices.h"
 
 #include <iostream>
 

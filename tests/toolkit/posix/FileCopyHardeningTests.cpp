@@ -2,8 +2,8 @@
 // written under first: a FIFO, a hard or symbolic link to somebody's file, a folder.
 #include "TestSupport.h"
 
-#include "toolkit/SystemServices.h"
-#include "toolkit/SystemServicesTesting.h"
+#include "toolkit/services/SystemServices.h"
+#include "toolkit/services/SystemServicesTesting.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "LibraryFixtures.h"
 #include "TestSupport.h"
 
-#include "toolkit/SystemServices.h"
+#include "toolkit/services/SystemServices.h"
 
 #include <gtest/gtest.h>
 

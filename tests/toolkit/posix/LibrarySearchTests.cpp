@@ -4,8 +4,8 @@
 #include "LibraryFixtures.h"
 #include "TestSupport.h"
 
-#include "toolkit/SystemServices.h"
 #include "toolkit/posix/LibrarySearch.h"
+#include "toolkit/services/SystemServices.h"
 
 #include <gtest/gtest.h>
 

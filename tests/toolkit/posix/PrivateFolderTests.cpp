@@ -2,7 +2,7 @@
 // could change, and a folder of the user's own that has the wrong mode.
 #include "TestSupport.h"
 
-#include "toolkit/SystemServices.h"
+#include "toolkit/services/SystemServices.h"
 
 #include <gtest/gtest.h>
 

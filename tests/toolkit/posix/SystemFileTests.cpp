@@ -2,7 +2,7 @@
 // the way, where the walk "runas" makes would also accept the user's own and sticky folders.
 #include "TestSupport.h"
 
-#include "toolkit/SystemServices.h"
+#include "toolkit/services/SystemServices.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "TestSupport.h"
 
-#include "toolkit/SystemServices.h"
-#include "toolkit/SystemServicesTesting.h"
+#include "toolkit/services/SystemServices.h"
+#include "toolkit/services/SystemServicesTesting.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "TestSupport.h"
 
-#include "toolkit/SystemServices.h"
+#include "toolkit/services/SystemServices.h"
 
 #include <gtest/gtest.h>
 

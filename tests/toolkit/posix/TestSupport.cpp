@@ -1,6 +1,6 @@
 #include "TestSupport.h"
 
-#include "toolkit/SystemServicesTesting.h"
+#include "toolkit/services/SystemServicesTesting.h"
 
 #include <cerrno>
 #include <cstdlib>

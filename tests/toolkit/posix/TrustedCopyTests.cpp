@@ -2,7 +2,7 @@
 // other user can change, refused like a missing file otherwise.
 #include "TestSupport.h"
 
-#include "toolkit/SystemServices.h"
+#include "toolkit/services/SystemServices.h"
 
 #include <gtest/gtest.h>
 

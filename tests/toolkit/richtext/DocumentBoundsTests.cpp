@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "WellFormed.h"
-#include "toolkit/RtfReader.h"
+#include "toolkit/richtext/RtfReader.h"
 
 using namespace tk;
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "WellFormed.h"
-#include "toolkit/RtfReader.h"
+#include "toolkit/richtext/RtfReader.h"
 
 using namespace tk;
 

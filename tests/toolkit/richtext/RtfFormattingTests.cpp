@@ -5,7 +5,7 @@
 #include <string>
 
 #include "WellFormed.h"
-#include "toolkit/RtfReader.h"
+#include "toolkit/richtext/RtfReader.h"
 
 using namespace tk;
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "toolkit/TextEncoding.h"
+#include "toolkit/richtext/TextEncoding.h"
 
 using namespace tk;
 

@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "toolkit/TextEncoding.h"
+#include "toolkit/richtext/TextEncoding.h"
 
 namespace tk {
 void PrintTo(const TRichFormat& format, std::ostream* out) {

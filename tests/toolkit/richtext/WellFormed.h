@@ -5,7 +5,7 @@
 
 #include <ostream>
 
-#include "toolkit/RichDocument.h"
+#include "toolkit/richtext/RichDocument.h"
 
 namespace tk {
 void PrintTo(const TRichFormat& format, std::ostream* out);

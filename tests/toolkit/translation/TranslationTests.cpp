@@ -11,8 +11,8 @@
 #include <QMessageBox>
 
 #include "TestClasses.h"
-#include "toolkit/ContentReader.h"
-#include "toolkit/Translation.h"
+#include "toolkit/base/Translation.h"
+#include "toolkit/content/ContentReader.h"
 
 namespace {
 

@@ -13,11 +13,11 @@
 #include <QTimer>
 #include <QWindow>
 
-#include "toolkit/Application.h"
-#include "toolkit/Dialogs.h"
-#include "toolkit/Form.h"
-#include "toolkit/Testing.h"
 #include "toolkit/qt/QtWidgetBackend.h"
+#include "toolkit/services/Dialogs.h"
+#include "toolkit/windowing/Application.h"
+#include "toolkit/windowing/Form.h"
+#include "toolkit/windowing/Testing.h"
 
 using namespace tk;
 

@@ -1,0 +1,36 @@
+#pragma once
+// The Help window: the formatted explanation of the highlight circles and the Start button that
+// opens the first circle's popup. Built in code; it stays on top and only hides when closed.
+
+#include <string>
+#include <string_view>
+
+#include "toolkit/windowing/Form.h"
+
+namespace tk {
+class TButton;
+class TLabel;
+class TRichEdit;
+}  // namespace tk
+
+class THelpForm : public tk::TForm {
+ public:
+  // Builds the window around the help document, an RTF text.
+  THelpForm(tk::TComponent* AOwner, std::string_view helpRtf);
+  std::string ClassName() const override { return "THelpForm"; }
+
+  tk::TRichEdit* HelpRich = nullptr;
+  tk::TLabel* HelpLabel = nullptr;
+  tk::TButton* StartButton = nullptr;
+
+  // Start, Enter and Escape: hides the window and starts the tour at the main window's board
+  // image.
+  void StartButtonClick(tk::TObject* Sender);
+
+ private:
+  void AddHelpLabel();
+  void AddHelpRich(std::string_view helpRtf);
+  void AddStartButton();
+  void FitToControls();
+  void ScaleForScreen();
+};

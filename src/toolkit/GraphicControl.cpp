@@ -1,8 +1,0 @@
-#include "toolkit/GraphicControl.h"
-
-namespace tk {
-
-TGraphicControl::TGraphicControl(TComponent* AOwner) : TControl(AOwner) {}
-TGraphicControl::~TGraphicControl() = default;
-
-}  // namespace tk
