@@ -154,10 +154,13 @@ press_keys() {
   xdotool key --clearmodifiers "$@"
 }
 
-# press_menu_keys <menu key> <entry key>: Alt with the menu's key, then the entry's key once the
-# menu is open. Sent at once, the entry's key can reach the window before the menu has taken the
-# keyboard, and is lost.
+# press_menu_keys <menu key> <entry key>: once the main window has the keyboard, Alt with the
+# menu's key, then the entry's key once the menu is open. A window that has just closed hands the
+# focus back through the window manager, and a key sent before that arrives goes nowhere; sent at
+# once, the entry's key can reach the window before the menu has taken the keyboard, and is lost.
 press_menu_keys() {
+  main_window_focused() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$MAIN_WINDOW" ]; }
+  wait_until 5 main_window_focused || fail "the main window did not get the keyboard back: $(focus_report)"
   begin_step
   xdotool key --clearmodifiers "alt+$1"
   wait_until 5 menu_open || fail "Alt+$1 opened no menu"
