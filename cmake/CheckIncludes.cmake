@@ -13,7 +13,7 @@
 cmake_minimum_required(VERSION 3.25)
 foreach(setting SOURCES FLOORS)
   if(NOT ${setting})
-    message(FATAL_ERROR "Name the ${setting}: cmake -DSOURCES=<folder> -DFLOORS=<file> -P CheckIncludes.cmake")
+    message(FATAL_ERROR "Name the ${setting}: -DSOURCES=<folder> -DFLOORS=<file>")
   endif()
 endforeach()
 cmake_path(ABSOLUTE_PATH SOURCES NORMALIZE)

@@ -3,3 +3,4 @@
 #include "../right/Right.h"
 #include <vector>
 #include "top/Top.h"
+#include "top/under/Under.h"
