@@ -24,8 +24,8 @@ include_floor(SetupCtrls/board SetupCtrls/supporter)
 include_floor(SetupCtrls)
 include_floor(template)
 
-# Secondary windows that still reach into the board; being removed with the circle between the
-# board and its popup, and then these lines go.
+# Secondary windows that still reach into the board. These includes are being removed with the
+# circle between the board and its popup; once one is gone, the check fails until its line goes.
 known_back_edge(SetupCtrls/windows/HelpForm.cpp SetupCtrls/board/BoardImage.h)
 known_back_edge(SetupCtrls/windows/PopupForm.cpp SetupCtrls/board/BoardHighlight.h)
 known_back_edge(SetupCtrls/windows/PopupForm.cpp SetupCtrls/board/RadioPanel.h)
