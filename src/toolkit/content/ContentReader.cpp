@@ -5,7 +5,6 @@
 #include "toolkit/content/ClassRegistry.h"
 #include "toolkit/content/ContentError.h"
 #include "toolkit/content/ContentParser.h"
-#include "toolkit/controls/ToolkitClasses.h"
 
 namespace tk {
 
@@ -13,7 +12,6 @@ TContentReader::TContentReader(TComponent* root, std::string resourceName)
     : FRoot(root), FResourceName(std::move(resourceName)) {}
 
 void TContentReader::Read(std::string_view text) {
-  RegisterToolkitClasses();
   // The whole text is parsed first, so a syntax error creates nothing.
   const TContentTree tree = TContentParser(text, FResourceName).Parse();
   ReadRoot(tree.Root());

@@ -18,6 +18,7 @@ class TContentReader {
   TContentReader(TComponent* root, std::string resourceName);
   // The first object of the text describes the root itself. Every nested component is owned
   // by the root; after an error the ones made so far stay with it. Errors are TContentErrors.
+  // Every class the text names must be registered already: the reader knows only the registry.
   void Read(std::string_view text);
 
  private:

@@ -6,7 +6,6 @@
 #include "toolkit/content/ClassRegistry.h"
 #include "toolkit/content/ContentError.h"
 #include "toolkit/content/ContentParser.h"
-#include "toolkit/controls/ToolkitClasses.h"
 
 namespace tk {
 
@@ -75,7 +74,6 @@ std::string Quoted(const std::string& text) {
 }  // namespace
 
 std::vector<TContentText> ContentTexts(std::string_view text, const std::string& resourceName) {
-  RegisterToolkitClasses();
   const TContentTree tree = TContentParser(text, resourceName).Parse();
   TTextCollector collector(std::string(tree.Root().ClassName), resourceName);
   collector.Collect(tree.Root());

@@ -124,7 +124,8 @@ class TCustomForm : public TWinControl {
   void DeclareField(const std::string& name, T*& field) {
     FFields.push_back({name, [&field](TComponent* c) { return (field = dynamic_cast<T*>(c)) != nullptr; }});
   }
-  // Reads the form's declared content, fills the declared fields, then runs OnCreate.
+  // Reads the form's declared content, fills the declared fields, then runs OnCreate. The
+  // classes it names must be registered.
   void LoadContent(std::string_view text, const std::string& resourceName);
   std::unique_ptr<TWidgetBackend> CreateBackend() override;
   // The main form is a frame, every other form a dialog; both named by the caption.

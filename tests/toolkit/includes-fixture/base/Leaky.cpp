@@ -8,4 +8,4 @@
 #include <csignal>
 #include <setjmp.h>
 
-#include "toolkit/base/Types.h"
+#include "base/Words.h"

@@ -1,0 +1,2 @@
+#pragma once
+// In no declared folder.
