@@ -12,10 +12,8 @@ program=/usr/libexec/lumet-s4-setup/lumet-s4-setup
 sudo=""
 [ "$(id -u)" -ne 0 ] && sudo="sudo"
 
-fail() {
-  echo "check-deb: FAIL: $*" >&2
-  exit 1
-}
+FAIL_PREFIX="check-deb: "
+source "$source_dir/scripts/shell-helpers.sh"
 
 installed() { dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; }
 installed && fail "$package is installed on this machine already; remove it first (dpkg -r $package)"

@@ -6,6 +6,7 @@
 # VIRTUAL_DISPLAY_SIZE=<width>x<height> chooses the screen's size (1280x1024 when unset), e.g.
 # twice as wide for a test that splits the screen into two monitors.
 set -euo pipefail
+source "$(dirname "$0")/shell-helpers.sh"
 source "$(dirname "$0")/display-checks.sh"
 if [ $# -eq 0 ]; then
   echo "usage: virtual-display.sh <command> [args...]" >&2
@@ -28,10 +29,7 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
-# A signal left to its default action would end the script without running the EXIT trap.
-for signal in HUP INT TERM; do
-  trap "exit $((128 + $(kill -l "$signal")))" "$signal"
-done
+exit_on_signals
 
 # -noreset: otherwise the server resets whenever its last client disconnects, and refuses a
 # client that connects meanwhile; the readiness checks below connect and disconnect while the

@@ -15,6 +15,7 @@
 # mutter shows one monitor of 1280x1024; WAYLAND_SESSION_MONITORS=2 gives it a second one of the
 # same size, for a test that moves windows between monitors.
 set -euo pipefail
+source "$(dirname "$0")/shell-helpers.sh"
 source "$(dirname "$0")/display-checks.sh"
 compositor=mutter
 case ${1:-} in
@@ -41,13 +42,7 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/wayland-session.XXXXXX")
 session="" command_pid="" x_client=""
 # The session's processes that have not ended; it runs in a session of its own.
 session_left() { ps --sid "$session" -o stat= 2>/dev/null | grep -qv '^Z'; }
-session_ends_within() {
-  local deadline=$(($(date +%s) + $1))
-  while session_left; do
-    [ "$(date +%s)" -lt "$deadline" ] || return 1
-    sleep 0.05
-  done
-}
+session_ended() { ! session_left; }
 signal_session() {
   local pids
   pids=$(ps --sid "$session" -o pid= 2>/dev/null || true)
@@ -60,10 +55,10 @@ cleanup() {
     # which stops Xwayland in order; weston is told to end at once.
     exec 4>&-
     [ "$compositor" != weston ] || signal_session TERM
-    if ! session_ends_within 5; then
+    if ! wait_until 5 session_ended; then
       signal_session KILL
       echo "wayland-session: the $compositor session did not end within 5 s; killed" >&2
-      session_ends_within 2 || true
+      wait_until 2 session_ended || true
     fi
     [ "$compositor" != kwin ] || release_stale_display
   fi
@@ -72,10 +67,7 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
-# A signal left to its default action would end the script without running the EXIT trap.
-for signal in HUP INT TERM; do
-  trap "exit $((128 + $(kill -l "$signal")))" "$signal"
-done
+exit_on_signals
 
 # x-display-claim.py releases the X display it claimed for kwin's Xwayland when kwin ends; when
 # it was killed, its lock names a process that no longer runs.

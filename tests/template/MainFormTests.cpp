@@ -13,6 +13,7 @@
 #include "SetupCtrls/board/BoardHighlight.h"
 #include "SetupCtrls/board/BoardImage.h"
 #include "SetupCtrls/windows/PopupForm.h"
+#include "support/Pixels.h"
 #include "template/MainForm.h"
 #include "toolkit/controls/Button.h"
 #include "toolkit/graphics/Bitmap.h"
@@ -21,6 +22,7 @@
 #include "toolkit/windowing/Application.h"
 #include "toolkit/windowing/Menus.h"
 #include "toolkit/windowing/Messages.h"
+#include "toolkit/windowing/Screen.h"
 #include "toolkit/windowing/Testing.h"
 
 using namespace tk;
@@ -33,22 +35,20 @@ class MainWindow : public ::testing::Test {
   std::unique_ptr<TMainForm> form;
 };
 
-TEST_F(MainWindow, HasItsDeclaredSettings) {
-  EXPECT_EQ(form->Name(), "MainForm");
-  EXPECT_EQ(form->Caption(), "Setup");
-  EXPECT_EQ(form->Color(), clWhite);
-  EXPECT_EQ(form->Font()->Name(), "MS Sans Serif");
-  EXPECT_EQ(form->Font()->Height(), -11);
-  EXPECT_EQ(form->Font()->Size(), 8);
-  EXPECT_EQ(form->Font()->Color(), clWindowText);
-  EXPECT_TRUE(form->Font()->Style().Empty());
-  EXPECT_EQ(form->Position(), poScreenCenter);
-  EXPECT_EQ(form->WindowState(), wsMaximized);
-  EXPECT_EQ(form->BoundsRect(), Bounds(311, 80, 831, 645));
-  EXPECT_EQ(form->PixelsPerInch(), 96);
-  EXPECT_EQ(form->TextHeight(), 13);
-  EXPECT_EQ(form->Menu(), form->MainMenu1);
-  EXPECT_FALSE(form->Visible());
+// Shown, the window fills the screen, and the photograph stands on a white face.
+TEST_F(MainWindow, ComesUpMaximisedWithThePhotographOnAWhiteFace) {
+  form->Show();
+  ASSERT_TRUE(tk::testing::RunUntil(
+      [&] { return form->Width() == Screen->Width() && form->Height() == Screen->Height(); }, 2000))
+      << form->Width() << "x" << form->Height() << " on " << Screen->Width() << "x" << Screen->Height();
+  TBitmap shot;
+  tk::testing::GrabControl(form.get(), shot);
+  // Two corners of the face and beside the photograph on either side.
+  const TRect board = form->BoardImage1->BoundsRect();
+  ASSERT_GT(board.Left, 3);
+  for (TPoint p : {TPoint{2, 2}, TPoint{board.Left - 2, board.Top + 10}, TPoint{board.Right + 1, board.Bottom - 10},
+                   TPoint{shot.Width() - 3, shot.Height() - 3}})
+    EXPECT_EQ(PixelAt(shot, p.X, p.Y), RgbOf(clWhite)) << p.X << "," << p.Y;
 }
 
 TEST_F(MainWindow, TheRestoredWindowIsCentredOnTheScreen) {

@@ -14,11 +14,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 # A runtime folder of its own: no Wayland display of the caller's session is in it.
 mkdir -m 700 "$work/runtime"
-
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
+source "$(dirname "$0")/../../scripts/shell-helpers.sh"
 
 # run_in <env-assignment...> -- <args...>: runs the program without any display but the one the
 # assignments give, with standard output going to OUTPUT (a file of its own by default), stopped

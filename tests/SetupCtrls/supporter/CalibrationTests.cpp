@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -200,7 +201,7 @@ TEST_F(Calibration, RetryBringsTheNextPassNoSoonerThan100MsAfterTheBoxCloses) {
 
 struct TEndCase {
   const char* Name;
-  bool ChangeButtons;
+  std::optional<bool> ChangeButtons;  // none: as the supporter was made
   const char* Caption;
   int StartClicks;
   int StopClicks;
@@ -209,7 +210,7 @@ struct TEndCase {
 class CalibrationEnd : public Calibration, public ::testing::WithParamInterface<TEndCase> {};
 
 TEST_P(CalibrationEnd, CancelGivesEveryButtonTheStartRoleOnlyWhenChangeButtonsIsSet) {
-  supporter->ChangeButtons = GetParam().ChangeButtons;
+  if (GetParam().ChangeButtons) supporter->ChangeButtons = *GetParam().ChangeButtons;
   TDisplayPlaces& first = AddDisplay(8);
   TDisplayPlaces& second = AddDisplay(8);
   AnswerReadings({});
@@ -227,7 +228,8 @@ TEST_P(CalibrationEnd, CancelGivesEveryButtonTheStartRoleOnlyWhenChangeButtonsIs
 
 INSTANTIATE_TEST_SUITE_P(Settings, CalibrationEnd,
                          ::testing::Values(TEndCase{"ChangeButtons", true, "Start", 2, 0},
-                                           TEndCase{"KeepButtons", false, "Stop", 0, 2}),
+                                           TEndCase{"KeepButtons", false, "Stop", 0, 2},
+                                           TEndCase{"AsMade", std::nullopt, "Start", 2, 0}),
                          [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(Calibration, WithoutAReadingHandlerThePassWarnsOnceAndEndsTheCalibration) {

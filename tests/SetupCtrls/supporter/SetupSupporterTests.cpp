@@ -48,62 +48,6 @@ int CountOwned(const TComponent& owner) {
   return n;
 }
 
-TEST(SetupSupporterConstruction, HoldsItsInitialValuesAndAHiddenWindowWithoutTimer) {
-  TSetupSupporter supporter(nullptr);
-
-  // The settings declared content leaves out keep these.
-  struct TTextCase {
-    const char* Name;
-    std::string TSetupSupporter::*Text;
-  };
-  for (const TTextCase& c :
-       {TTextCase{"CompanyName", &TSetupSupporter::CompanyName}, TTextCase{"CardNameA", &TSetupSupporter::CardNameA},
-        TTextCase{"CardNameB", &TSetupSupporter::CardNameB}, TTextCase{"CallHow", &TSetupSupporter::CallHow}}) {
-    SCOPED_TRACE(c.Name);
-    EXPECT_EQ(supporter.*c.Text, "");
-  }
-  struct TSwitchCase {
-    const char* Name;
-    bool TSetupSupporter::*Switch;
-    bool Initial;
-  };
-  for (const TSwitchCase& c : {TSwitchCase{"UseCardNameB", &TSetupSupporter::UseCardNameB, false},
-                               TSwitchCase{"MultiPort", &TSetupSupporter::MultiPort, false},
-                               TSwitchCase{"ChangeButtons", &TSetupSupporter::ChangeButtons, true},
-                               TSwitchCase{"bSeries", &TSetupSupporter::bSeries, true}}) {
-    SCOPED_TRACE(c.Name);
-    EXPECT_EQ(supporter.*c.Switch, c.Initial);
-  }
-  EXPECT_EQ(supporter.Channels, 8);
-
-  // Handlers come from content, windows from the first idle moment: none is there yet, nothing
-  // is due and the timer is off.
-  struct TAbsentCase {
-    const char* Name;
-    std::function<bool(const TSetupSupporter&)> Present;
-  };
-  const TAbsentCase absent[] = {
-      {"OnGetCardString", [](const TSetupSupporter& s) { return static_cast<bool>(s.OnGetCardString); }},
-      {"OnGetCalibString", [](const TSetupSupporter& s) { return static_cast<bool>(s.OnGetCalibString); }},
-      {"OnStopButtonClick", [](const TSetupSupporter& s) { return static_cast<bool>(s.OnStopButtonClick); }},
-      {"OnStartButtonClick", [](const TSetupSupporter& s) { return static_cast<bool>(s.OnStartButtonClick); }},
-      {"OnBeginCalib", [](const TSetupSupporter& s) { return static_cast<bool>(s.OnBeginCalib()); }},
-      {"HelpPending", [](const TSetupSupporter& s) { return s.HelpPending(); }},
-      {"Calibrating", [](const TSetupSupporter& s) { return s.Calibrating(); }},
-      {"timer", [](const TSetupSupporter& s) { return tk::testing::TimerPeriod(s.WindowHandle(), 1).has_value(); }},
-      {"HeaderLabel", [](const TSetupSupporter& s) { return s.HeaderLabel() != nullptr; }},
-      {"PCIForm", [](const TSetupSupporter& s) { return s.PCIForm() != nullptr; }},
-      {"HelpForm", [](const TSetupSupporter& s) { return s.HelpForm() != nullptr; }},
-      {"TechForm", [](const TSetupSupporter& s) { return s.TechForm() != nullptr; }},
-      {"CalibDisplays", [](const TSetupSupporter& s) { return s.CalibDisplays.Count() != 0; }},
-  };
-  for (const TAbsentCase& c : absent) {
-    SCOPED_TRACE(c.Name);
-    EXPECT_FALSE(c.Present(supporter));
-  }
-  EXPECT_NE(supporter.WindowHandle(), 0u);
-}
-
 TEST(SetupSupporterConstruction, EachSupporterHasAWindowOfItsOwn) {
   TSetupSupporter a(nullptr), b(nullptr);
   EXPECT_NE(a.WindowHandle(), b.WindowHandle());
@@ -216,6 +160,34 @@ TEST_F(SupporterTest, TheFirstIdleMomentBuildsTheHeaderAndBothWindows) {
   tk::testing::RunFor(200);
   EXPECT_EQ(CountOwned<TLabel>(*main), 1);
   EXPECT_EQ(CountOwned<THelpForm>(*main), 1);
+}
+
+// A supporter as made, given only its two card names: nothing is built and no timer runs until
+// the first idle moment, and then its texts speak of card A of a series, on one port, with no
+// list of installed cards.
+TEST_F(SupporterTest, ASupporterLeftAsMadeWaitsForTheFirstIdleMomentAndNamesCardAOfASeriesOnOnePort) {
+  delete supporter;
+  supporter = new TSetupSupporter(main);
+  supporter->CardNameA = "Lumet-A";
+  supporter->CardNameB = "Lumet-B";
+  tk::testing::RunFor(20);
+  EXPECT_EQ(CountOwned<TLabel>(*main), 0);
+  EXPECT_EQ(CountOwned<THelpForm>(*main), 0);
+  EXPECT_FALSE(supporter->HelpPending());
+  EXPECT_FALSE(supporter->Calibrating());
+  EXPECT_FALSE(TimerRuns());
+
+  RunFirstIdle();
+  EXPECT_EQ(supporter->HeaderLabel()->Caption(), "Lumet-A Series Settings Program");
+  // No company name comes before the card's.
+  EXPECT_EQ(supporter->HelpForm()->HelpRich->Document().Paragraphs().front().Text(),
+            " Lumet-A Series Settings Program");
+  const std::string help = supporter->HelpForm()->HelpRich->PlainText();
+  EXPECT_EQ(help.find("Lumet-B"), std::string::npos);
+  EXPECT_EQ(help.find("Note:"), std::string::npos) << "the note for cards of many ports";
+  EXPECT_EQ(help.find("cards installed"), std::string::npos);
+  EXPECT_EQ(supporter->PCIForm(), nullptr);
+  EXPECT_EQ(ErrorReports(), 0);
 }
 
 TEST_F(SupporterTest, TheHelpWindowComesUpByItselfAfterOneTick) {

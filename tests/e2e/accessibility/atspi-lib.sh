@@ -1,6 +1,7 @@
 # Shared by the tests that read the program through AT-SPI (their clients share
 # atspi_client.py): the accessibility bus and the program started with accessibility on, both
 # ended with the script. Sourced inside a D-Bus session of the test's own (dbus-run-session).
+source "$(dirname "${BASH_SOURCE[0]}")/../../../scripts/shell-helpers.sh"
 atspi_pids=()
 atspi_cleanup() {
   local pid
@@ -8,9 +9,7 @@ atspi_cleanup() {
   wait 2>/dev/null || true
 }
 trap atspi_cleanup EXIT
-for signal in HUP INT TERM; do
-  trap "exit $((128 + $(kill -l "$signal")))" "$signal"
-done
+exit_on_signals
 
 # The launcher starts the accessibility bus at once; the registry is started on that bus when
 # the first client asks for it.

@@ -8,11 +8,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 cmake=$1 generator=$2 source=$3 build=$4
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
+source "$here/../../../scripts/shell-helpers.sh"
 
 prefix=$work/prefix
 "$cmake" --install "$build" --prefix "$prefix" >"$work/install.log" || {

@@ -5,14 +5,10 @@
 
 E2E_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 SOURCE_DIR=$(cd "$E2E_DIR/../../.." && pwd)
+source "$SOURCE_DIR/scripts/shell-helpers.sh"
 source "$SOURCE_DIR/scripts/display-checks.sh"
 WORK=$(mktemp -d)
 PROGRAM_PID=""
-
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
 
 note() { echo "  $*"; }
 
@@ -27,22 +23,7 @@ cleanup_program() {
   rm -rf "$WORK"
 }
 trap cleanup_program EXIT
-# A signal left to its default action would end the script without running the EXIT trap.
-for signal in HUP INT TERM; do
-  trap "exit $((128 + $(kill -l "$signal")))" "$signal"
-done
-
-# wait_until <seconds> <command...>: runs the command every 50 ms until it succeeds; false on timeout.
-wait_until() {
-  local seconds=$1
-  shift
-  local deadline=$(($(date +%s%N) + seconds * 1000000000))
-  while :; do
-    "$@" && return 0
-    [ "$(date +%s%N)" -ge "$deadline" ] && return 1
-    sleep 0.05
-  done
-}
+exit_on_signals
 
 # Starts the program with the pointer parked in the screen's bottom right corner, so that
 # nothing under the pointer reacts to it while the window comes up. The window manager is
@@ -483,19 +464,6 @@ popup_place_beside_photograph() {
   wait_until 5 read_menu_bar_height "$MAIN_WINDOW" || fail "the main window's menu bar was not found: $MISMATCH"
   PLACE_X=$((INNER_X + (frame_w - PHOTO_W) / 2 + $1))
   PLACE_Y=$((INNER_Y + MENU_H + (frame_h - PHOTO_H) / 2 + $2))
-}
-
-# Checks whose failure leaves the rest of a test meaningful report at once and fail the test at
-# its end, so that one run shows every one of them.
-FAILED_CHECKS=0
-check_failed() {
-  echo "FAIL: $*" >&2
-  FAILED_CHECKS=$((FAILED_CHECKS + 1))
-}
-
-# Ends the test as failed when a check failed; to be called before it reports success.
-finish_checks() {
-  [ "$FAILED_CHECKS" -eq 0 ] || fail "$FAILED_CHECKS check(s) failed, see above"
 }
 
 # describe_window <id>: the window's id in hex, its caption and its map state.

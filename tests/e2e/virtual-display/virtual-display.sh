@@ -8,12 +8,8 @@
 set -euo pipefail
 source_dir=$(cd "$(dirname "$0")/../../.." && pwd)
 script="$source_dir/scripts/virtual-display.sh"
+source "$source_dir/scripts/shell-helpers.sh"
 source "$source_dir/scripts/display-checks.sh"
-
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
 
 # Everything the script makes goes under its TMPDIR, so an empty one afterwards shows nothing leaked.
 scratch=$(mktemp -d)
@@ -38,16 +34,6 @@ check_nothing_left() {
     ! xprop -display "$display" -root VIRTUAL_DISPLAY_RUN 2>/dev/null | grep -qF "$seen" ||
       fail "the display $display still runs"
   fi
-}
-
-# wait_for <seconds> <condition...>
-wait_for() {
-  local deadline=$(($(date +%s) + $1))
-  shift
-  until "$@"; do
-    [ "$(date +%s)" -lt "$deadline" ] || return 1
-    sleep 0.05
-  done
 }
 
 case $1 in
@@ -78,13 +64,13 @@ case $1 in
     "$script" sh -c "$record_environment; echo \$\$ >$scratch/command.pid; exec sleep 60" "$seen" &
     run=$!
     started() { [ -s "$seen" ] && [ -s "$scratch/command.pid" ]; }
-    wait_for 30 started || fail "the command did not start"
+    wait_until 30 started || fail "the command did not start"
     command_pid=$(cat "$scratch/command.pid")
     kill -TERM "$run"
     status=0
     wait "$run" || status=$?
     [ "$status" -eq 143 ] || fail "the terminated run ended with $status, expected 143"
-    wait_for 5 eval '! process_running "$command_pid"' || fail "the command outlived the run"
+    wait_until 5 eval '! process_running "$command_pid"' || fail "the command outlived the run"
     ;;
   *)
     fail "unknown case $1"

@@ -14,12 +14,8 @@
 set -euo pipefail
 source_dir=$(cd "$(dirname "$0")/../../.." && pwd)
 script="$source_dir/scripts/wayland-session.sh"
+source "$source_dir/scripts/shell-helpers.sh"
 source "$source_dir/scripts/display-checks.sh"
-
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
 
 # Everything the script makes goes under its TMPDIR, so an empty one afterwards shows nothing leaked.
 scratch=$(mktemp -d)
@@ -89,16 +85,6 @@ check_x_display() {
   [ "$guarded" = yes ] || fail "the X display $display lets in a client without the session's cookie"
 }
 
-# wait_for <seconds> <condition...>
-wait_for() {
-  local deadline=$(($(date +%s) + $1))
-  shift
-  until "$@"; do
-    [ "$(date +%s)" -lt "$deadline" ] || return 1
-    sleep 0.05
-  done
-}
-
 # The option and the compositor's process name of a case.
 case $1 in
   kwin | kwin-terminated) option=(--kwin) compositor=kwin_wayland ;;
@@ -123,14 +109,14 @@ case $1 in
     "$script" "${option[@]}" bash -c "$run_in_session; echo \$\$ >$scratch/command.pid; exec sleep 60" "$seen" 2>"$scratch/run.err" &
     run=$!
     started() { [ -s "$seen" ] && [ -s "$scratch/command.pid" ]; }
-    wait_for 30 started || fail "the command did not start"
+    wait_until 30 started || fail "the command did not start"
     command_pid=$(cat "$scratch/command.pid")
     read_seen "$compositor"
     kill -TERM "$run"
     status=0
     wait "$run" || status=$?
     [ "$status" -eq 143 ] || fail "the terminated run ended with $status, expected 143"
-    wait_for 5 eval '! process_running "$command_pid"' || fail "the command outlived the run"
+    wait_until 5 eval '! process_running "$command_pid"' || fail "the command outlived the run"
     ;;
   *)
     fail "unknown case $1"

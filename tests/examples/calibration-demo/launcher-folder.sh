@@ -9,12 +9,8 @@ set -euo pipefail
 launcher=$(readlink -f "$1")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-failed=0
-
-fail() {
-  echo "FAIL: $*" >&2
-  failed=1
-}
+source "$(dirname "$0")/../../../scripts/shell-helpers.sh"
+# Every case is tried: each that fails is reported (check_failed) and fails the test at its end.
 
 # A stand-in for the program beside the launcher: it records the library path it was given.
 install_launcher() {
@@ -33,16 +29,16 @@ run() {
 
 expect_started() {  # <case> <folder given first>
   if [ "$status" -ne 0 ] || [ ! -e "$work/started" ]; then
-    fail "$1: the program did not start (exit $status)"
+    check_failed "$1: the program did not start (exit $status)"
   elif [ "$(cat "$work/started")" != "$2:/opt/earlier" ]; then
-    fail "$1: LD_LIBRARY_PATH was '$(cat "$work/started")'"
+    check_failed "$1: LD_LIBRARY_PATH was '$(cat "$work/started")'"
   fi
 }
 
 expect_refused() {  # <case> <folder>
-  [ "$status" -ne 0 ] || fail "$1: the launcher ended well"
-  [ ! -e "$work/started" ] || fail "$1: the program started with LD_LIBRARY_PATH '$(cat "$work/started")'"
-  grep -qF "$2" "$work/stderr" || fail "$1: the message does not name the folder: '$(cat "$work/stderr")'"
+  [ "$status" -ne 0 ] || check_failed "$1: the launcher ended well"
+  [ ! -e "$work/started" ] || check_failed "$1: the program started with LD_LIBRARY_PATH '$(cat "$work/started")'"
+  grep -qF "$2" "$work/stderr" || check_failed "$1: the message does not name the folder: '$(cat "$work/stderr")'"
 }
 
 # A program in the folder named without the name's trailing newlines, which someone else could
@@ -61,7 +57,7 @@ for name in plain 'with space' 'dash-and.dot' $'demo\n' $'ends\n\n' $'two\nlines
   rm -f "$work/decoy started"
   run "$work/$name/run-calibration-demo.sh"
   expect_started "$(printf %q "$name")" "$work/$name"
-  [ ! -e "$work/decoy started" ] || fail "$(printf %q "$name"): the program of $(printf %q "$work/$stripped") started"
+  [ ! -e "$work/decoy started" ] || check_failed "$(printf %q "$name"): the program of $(printf %q "$work/$stripped") started"
 done
 
 # Folder names the dynamic linker would not take as they are.
@@ -77,4 +73,4 @@ ln -s "$work/plain/run-calibration-demo.sh" "$work/link:folder/run-calibration-d
 run "$work/link:folder/run-calibration-demo.sh"
 expect_started "link in 'link:folder'" "$work/plain"
 
-exit "$failed"
+finish_checks
