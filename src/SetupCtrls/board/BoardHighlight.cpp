@@ -44,10 +44,10 @@ TBoardHighlight::TBoardHighlight(TComponent* AOwner)
   SetHighlightType(htSettings);
 }
 
-// The popup goes first, while the circle is whole; its handlers find no circle from then on.
+// The popup goes first, while the circle is whole, and unbound: its going reaches no circle.
 TBoardHighlight::~TBoardHighlight() {
   if (TPopupForm* popup = FPopup.Get()) {
-    popup->SetHighlight(nullptr);
+    popup->Handlers = {};
     delete popup;
   }
 }

@@ -84,16 +84,17 @@ TMenuItem* TBoardHighlight::CreateMenuItem(const std::string& caption, const std
 void TBoardHighlight::RegisterInMenu() {
   TMainMenu* menu = FBoardMenu.Get();
   if (!menu) return;
+  // A linked circle has registered the shared item already.
+  if (TMenuItem* shared = MenuItem()) {
+    FMenuItem.Set(shared);
+    return;
+  }
   const TMenuGroup& group = GroupOf(FHighlightType);
   TMenuItem* bar = menu->Items();
   const int count = bar->Count();
   const std::string caption = Translate("TBoardHighlight", group.Caption);
   TMenuItem* entry = FindTopLevel(*menu, caption);
-  if (entry) {
-    // A linked circle has registered the shared item already.
-    for (int i = 0; i < entry->Count(); ++i)
-      if (entry->Items(i)->Caption() == FTitle) return;
-  } else {
+  if (!entry) {
     const std::string help = HelpCaption(*menu);
     int at = 0;
     while (at < count && !IsFollower(group, bar->Items(at)->Caption(), help)) ++at;
@@ -107,24 +108,19 @@ void TBoardHighlight::RegisterInMenu() {
     if (auto* self = static_cast<TBoardHighlight*>(circle.Get())) self->MenuItemClick(sender);
   };
   entry->Add(item);
+  FMenuItem.Set(item);
 }
 
-TMenuItem* TBoardHighlight::FindMenuItem() const {
-  const TMainMenu* menu = FBoardMenu.Get();
-  if (!menu) return nullptr;
-  const std::string group = MenuGroupCaption(FHighlightType);
-  TMenuItem* bar = menu->Items();
-  for (int i = 0; i < bar->Count(); ++i) {
-    TMenuItem* entry = bar->Items(i);
-    if (entry->Caption() != group) continue;
-    for (int j = 0; j < entry->Count(); ++j)
-      if (entry->Items(j)->Caption() == FTitle) return entry->Items(j);
-  }
+TMenuItem* TBoardHighlight::MenuItem() const {
+  if (TMenuItem* own = FMenuItem.Get()) return own;
+  for (const TControlRef& ref : LinkedCircles())
+    if (const auto* circle = static_cast<const TBoardHighlight*>(ref.Get()))
+      if (TMenuItem* shared = circle->FMenuItem.Get()) return shared;
   return nullptr;
 }
 
 void TBoardHighlight::SetMenuCheck(bool Value) {
-  if (TMenuItem* item = FindMenuItem()) item->SetChecked(Value);
+  if (TMenuItem* item = MenuItem()) item->SetChecked(Value);
 }
 
 void TBoardHighlight::MenuItemClick(TObject* Sender) {

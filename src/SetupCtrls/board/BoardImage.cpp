@@ -90,6 +90,11 @@ void TBoardImage::CentreOnForm() {
     SetBounds(Half(Parent()->Width() - Width()), Half(Parent()->Height() - Height()), Width(), Height());
 }
 
+TPoint TBoardImage::MovedSinceFirstPaint() {
+  CentreOnForm();
+  return {Left() - FInitialLeft, Top() - FInitialTop};
+}
+
 void TBoardImage::PreparePaint() { CentreOnForm(); }
 
 void TBoardImage::Paint() {
@@ -170,6 +175,15 @@ bool TBoardImage::CanAutoSize(int& newWidth, int& newHeight) {
   if (Align() == alNone || Align() == alLeft || Align() == alRight) newWidth = FPicture->Width();
   if (Align() == alNone || Align() == alTop || Align() == alBottom) newHeight = FPicture->Height();
   return true;
+}
+
+void ShowFirstHighlightOn(const TCustomForm& form) {
+  for (int i = 0; i < form.ControlCount(); ++i) {
+    if (auto* board = dynamic_cast<TBoardImage*>(form.Controls(i))) {
+      board->Perform(WM_SHOWFIRSTHIGHLIGHT, 0, 0);
+      return;
+    }
+  }
 }
 
 void TBoardImage::WndProc(TMessage& message) {

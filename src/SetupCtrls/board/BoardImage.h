@@ -10,11 +10,18 @@
 #include "toolkit/graphics/Picture.h"
 #include "toolkit/windowing/Menus.h"
 
+namespace tk {
+class TCustomForm;
+}
 class TBoardHighlight;
 
 // The board image's private message: open and pin the first circle's popup (its first
 // parameter, RelayedNotification or not, does not matter).
 constexpr unsigned WM_SHOWFIRSTHIGHLIGHT = tk::WM_USER + 162;
+
+// Opens and pins the first circle of the form's first board image among its direct children (the
+// Help window's Start); a form without one is left as it is.
+void ShowFirstHighlightOn(const tk::TCustomForm& form);
 
 class TBoardImage : public tk::TCustomPanel {
  public:
@@ -46,6 +53,9 @@ class TBoardImage : public tk::TCustomPanel {
   // The position at the first paint, before the control centred itself; 0 until then.
   int InitialLeft() const { return FInitialLeft; }
   int InitialTop() const { return FInitialTop; }
+  // How far the image stands from its place at the first paint once it has centred itself as its
+  // next paint will: what a circle's popup adds to its panel's designed place.
+  tk::TPoint MovedSinceFirstPaint();
   double AspectRatio() const { return FAspectRatio; }
   // Where the picture is drawn, in client coordinates.
   tk::TRect PictureRect() const;
