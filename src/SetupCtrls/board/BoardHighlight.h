@@ -3,8 +3,12 @@
 // the ellipse inscribed in its bounds. Its three looks are rendered once, at the first paint
 // that shows the whole circle, from what the parent has painted beneath it; later paints only
 // copy one of them (the tint itself is in HighlightEffect.cpp). The pointer shows the circle's
-// popup (BoardHighlightPopup.cpp, BoardHighlightPointer.cpp) and every circle lists itself in the
-// board image's menu (BoardHighlightMenu.cpp).
+// popup and every circle lists itself in the board image's menu. The class is spread over files
+// that each call only those before them: BoardHighlight.cpp (properties, linking, the lit and
+// active looks, the menu item and the pinned state), BoardHighlightPopup.cpp (building, showing
+// and placing the popup), BoardHighlightPointer.cpp (the pointer), BoardHighlightMenu.cpp (the
+// menu entries and their clicks), BoardHighlightPaint.cpp (the looks and the first paint) and
+// BoardHighlightAccessible.cpp (what assistive technology sees).
 
 #include <memory>
 #include <string>

@@ -1,12 +1,11 @@
 // The circles' entries in the board image's menu bar: one group entry per kind, one item per
-// group of linked circles; and the rule that keeps one content panel from serving circles
-// that are not linked.
+// group of linked circles, registered at the circle's first paint; and what a click on an item
+// does.
 #include <string>
 #include <typeinfo>
 #include <vector>
 
 #include "SetupCtrls/board/BoardHighlight.h"
-#include "SetupCtrls/board/RadioPanel.h"
 #include "toolkit/base/Translation.h"
 #include "toolkit/windowing/Menus.h"
 
@@ -111,18 +110,6 @@ void TBoardHighlight::RegisterInMenu() {
   FMenuItem.Set(item);
 }
 
-TMenuItem* TBoardHighlight::MenuItem() const {
-  if (TMenuItem* own = FMenuItem.Get()) return own;
-  for (const TControlRef& ref : LinkedCircles())
-    if (const auto* circle = static_cast<const TBoardHighlight*>(ref.Get()))
-      if (TMenuItem* shared = circle->FMenuItem.Get()) return shared;
-  return nullptr;
-}
-
-void TBoardHighlight::SetMenuCheck(bool Value) {
-  if (TMenuItem* item = MenuItem()) item->SetChecked(Value);
-}
-
 void TBoardHighlight::MenuItemClick(TObject* Sender) {
   const auto* item = dynamic_cast<const TMenuItem*>(Sender);
   const bool plainItem = item && typeid(*item) == typeid(TMenuItem);
@@ -147,21 +134,3 @@ void TBoardHighlight::MenuItemClick(TObject* Sender) {
     if (circle && circle->FPopup.Get()) circle->MenuItemClick(Sender);
   }
 }
-
-// The question that a form designer would ask about linked circles has no place at run time.
-// The rule asks for linking's title and kind only, not IsLinkedWith's place and class: it holds
-// on any parent, and for a derived circle taking the panel too.
-void TBoardHighlight::SetRadioPanel(TRadioPanel* v) {
-  if (v == FRadioPanel.Get()) return;
-  if (v && Parent()) {
-    for (int i = 0; i < Parent()->ControlCount(); ++i) {
-      const TControl* child = Parent()->Controls(i);
-      if (child == this || typeid(*child) != typeid(TBoardHighlight)) continue;
-      const auto* other = static_cast<const TBoardHighlight*>(child);
-      if (other->RadioPanel() == v && !SharesTitleAndKind(*other)) return;
-    }
-  }
-  FRadioPanel.Set(v);
-}
-
-void TBoardHighlight::SetRadioPanelDirect(TRadioPanel* v) { FRadioPanel.Set(v); }

@@ -49,8 +49,6 @@ void TitleBanks(const TWinControl& parent, const std::string& title) {
 
 }  // namespace
 
-TPopupForm* TBoardHighlight::Popup() const { return FPopup.Get(); }
-
 void TBoardHighlight::ShowPopup() {
   if (TPopupForm* popup = FPopup.Get()) {
     // A hidden popup comes back unpinned, and at its content, not at the control used last.

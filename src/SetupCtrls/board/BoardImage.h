@@ -66,10 +66,10 @@ class TBoardImage : public tk::TCustomPanel {
   TBoardHighlight* KeyboardCircle() const;
   void SetKeyboardCircle(TBoardHighlight* circle);
   // Whether the circle holds the keyboard focus: it is the keyboard circle of a focused board.
-  bool HasKeyboardFocus(const TBoardHighlight* circle) const;
+  bool HasKeyboardFocus(const tk::TControl* circle) const;
   // Whether it shows it with a frame: only once the keyboard has been used on the board, so
   // that someone using only the mouse never sees one.
-  bool ShowsKeyboardFocus(const TBoardHighlight* circle) const;
+  bool ShowsKeyboardFocus(const tk::TControl* circle) const;
   // The keyboard reaches the circles through the board.
   bool TakesFocus() const override { return true; }
   // WM_SHOWFIRSTHIGHLIGHT opens and pins the first circle's popup; with the focus, the board
