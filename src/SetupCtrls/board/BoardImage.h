@@ -50,11 +50,9 @@ class TBoardImage : public tk::TCustomPanel {
   // Places the image in the middle of its form when it is to be centred there, as each paint
   // does first; the first call also records where the image was.
   void CentreOnForm();
-  // The position at the first paint, before the control centred itself; 0 until then.
-  int InitialLeft() const { return FInitialLeft; }
-  int InitialTop() const { return FInitialTop; }
-  // How far the image stands from its place at the first paint once it has centred itself as its
-  // next paint will: what a circle's popup adds to its panel's designed place.
+  // How far the image stands from its place at the first paint (before it centred itself) once it
+  // has centred itself as its next paint will: what a circle's popup adds to its panel's designed
+  // place.
   tk::TPoint MovedSinceFirstPaint();
   double AspectRatio() const { return FAspectRatio; }
   // Where the picture is drawn, in client coordinates.
