@@ -18,14 +18,11 @@ platform_side(toolkit/posix toolkit/qt)
 
 # The layers above the toolkit.
 include_floor(LLTOLVEX)
+# The secondary windows know no circle and no supporter; the board opens them, and the supporter
+# builds them and starts the tour on the board from its Help window.
 include_floor(SetupCtrls/windows)
-include_floor(SetupCtrls/board SetupCtrls/supporter)
+include_floor(SetupCtrls/board)
+include_floor(SetupCtrls/supporter)
 # The registration of every setup control.
 include_floor(SetupCtrls)
 include_floor(template)
-
-# Secondary windows that still reach into the board. These includes are being removed with the
-# circle between the board and its popup; once one is gone, the check fails until its line goes.
-known_back_edge(SetupCtrls/windows/HelpForm.cpp SetupCtrls/board/BoardImage.h)
-known_back_edge(SetupCtrls/windows/PopupForm.cpp SetupCtrls/board/BoardHighlight.h)
-known_back_edge(SetupCtrls/windows/PopupForm.cpp SetupCtrls/board/RadioPanel.h)

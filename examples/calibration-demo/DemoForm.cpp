@@ -32,13 +32,13 @@ TDemoForm::TDemoForm(tk::TComponent* AOwner) : tk::TForm(AOwner) {
   SetSup->CompanyName = "Lumet";
   SetSup->CardNameA = "Lumet-S4";
   SetSup->CallHow = Translate("TDemoForm", "on weekdays during office hours");
-  SetSup->Channels = kChannels;
+  SetSup->Calibration.Channels = kChannels;
   SetSup->OnGetCardString = [this](tk::TObject*, std::int32_t index) { return CardString(index); };
-  SetSup->OnGetCalibString = [this](tk::TObject*, std::uint8_t channel, bool& allBad) {
+  SetSup->Calibration.OnGetCalibString = [this](tk::TObject*, std::uint8_t channel, bool& allBad) {
     return CalibString(channel, allBad);
   };
-  SetSup->SetOnBeginCalib([this](tk::TObject* sender) { BeginCalib(sender); });
-  SetSup->OnStartButtonClick = [this](tk::TObject* sender) { StartButtonClick(sender); };
+  SetSup->Calibration.SetOnBeginCalib([this](tk::TObject* sender) { BeginCalib(sender); });
+  SetSup->Calibration.OnStartButtonClick = [this](tk::TObject* sender) { StartButtonClick(sender); };
   SetSup->OnStopButtonClick = [this](tk::TObject* sender) { StopButtonClick(sender); };
   BuildCalibrationDisplay();
 
@@ -77,24 +77,24 @@ void TDemoForm::BuildCalibrationDisplay() {
   CalibButton->SetParent(this);
   CalibButton->SetBounds(10, 270, 100, 30);
   CalibButton->SetCaption(Translate("TDemoForm", "Start"));
-  CalibButton->OnClick = SetSup->OnStartButtonClick;
+  CalibButton->OnClick = SetSup->Calibration.OnStartButtonClick;
 
   FailCheck = new tk::TCheckBox(this);
   FailCheck->SetParent(this);
   FailCheck->SetBounds(10, 315, 580, 24);
   FailCheck->SetCaption(Translate("TDemoForm", "Every channel fails"));
 
-  SetSup->CalibDisplays.Add({&CalibList, &CalibButton, nullptr});
+  SetSup->Calibration.Displays.Add({&CalibList, &CalibButton, nullptr});
 }
 
 void TDemoForm::StartButtonClick(tk::TObject*) {
   FPass = 0;
   CalibButton->SetCaption(Translate("TDemoForm", "Stop"));
   CalibButton->OnClick = SetSup->OnStopButtonClick;
-  SetSup->SetCalibrating(true);
+  SetSup->Calibration.SetRunning(true);
 }
 
-void TDemoForm::StopButtonClick(tk::TObject*) { SetSup->EndCalibration(); }
+void TDemoForm::StopButtonClick(tk::TObject*) { SetSup->Calibration.End(); }
 
 std::string TDemoForm::CardString(std::int32_t CardIndex) const {
   char base[16];

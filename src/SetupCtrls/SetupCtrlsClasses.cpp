@@ -1,5 +1,7 @@
 #include "SetupCtrls/SetupCtrlsClasses.h"
 
+#include <utility>
+
 #include "SetupCtrls/board/BoardHighlight.h"
 #include "SetupCtrls/board/BoardImage.h"
 #include "SetupCtrls/board/DipSwitch.h"
@@ -77,14 +79,21 @@ void RegisterSetupSupporter() {
   info.Boolean<TSetupSupporter>("UseCardNameB", &TSetupSupporter::UseCardNameB);
   info.Text<TSetupSupporter>("CallHow", &TSetupSupporter::CallHow);
   info.Boolean<TSetupSupporter>("MultiPort", &TSetupSupporter::MultiPort);
-  info.Integer<TSetupSupporter, std::uint8_t>("Channels", &TSetupSupporter::Channels);
-  info.Boolean<TSetupSupporter>("ChangeButtons", &TSetupSupporter::ChangeButtons);
+  info.Integer<TSetupSupporter, std::uint8_t>("Channels",
+                                              [](TSetupSupporter* s, std::uint8_t v) { s->Calibration.Channels = v; });
+  info.Boolean<TSetupSupporter>("ChangeButtons", [](TSetupSupporter* s, bool v) { s->Calibration.ChangeButtons = v; });
   info.Boolean<TSetupSupporter>("bSeries", &TSetupSupporter::bSeries);
   info.Event<TSetupSupporter, TPCIEvent>("OnGetCardString", &TSetupSupporter::OnGetCardString);
-  info.Event<TSetupSupporter, TCalibEvent>("OnGetCalibString", &TSetupSupporter::OnGetCalibString);
+  info.Event<TSetupSupporter, TCalibEvent>("OnGetCalibString", [](TSetupSupporter* s, TCalibEvent handler) {
+    s->Calibration.OnGetCalibString = std::move(handler);
+  });
   info.Event<TSetupSupporter, TNotifyEvent>("OnStopButtonClick", &TSetupSupporter::OnStopButtonClick);
-  info.Event<TSetupSupporter, TNotifyEvent>("OnStartButtonClick", &TSetupSupporter::OnStartButtonClick);
-  info.Event<TSetupSupporter, TNotifyEvent>("OnBeginCalib", &TSetupSupporter::SetOnBeginCalib);
+  info.Event<TSetupSupporter, TNotifyEvent>("OnStartButtonClick", [](TSetupSupporter* s, TNotifyEvent handler) {
+    s->Calibration.OnStartButtonClick = std::move(handler);
+  });
+  info.Event<TSetupSupporter, TNotifyEvent>("OnBeginCalib", [](TSetupSupporter* s, TNotifyEvent handler) {
+    s->Calibration.SetOnBeginCalib(std::move(handler));
+  });
 }
 
 }  // namespace

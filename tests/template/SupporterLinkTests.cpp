@@ -66,15 +66,15 @@ TEST_F(MainWindowSupporter, DeclaresTheSupporterWithTheProductTexts) {
   EXPECT_EQ(sup->CardNameB, "Lumet-S4");
   EXPECT_TRUE(IsFictionalSupportCall(sup->CallHow)) << sup->CallHow;
   EXPECT_TRUE(sup->MultiPort);
-  EXPECT_TRUE(sup->ChangeButtons);
+  EXPECT_TRUE(sup->Calibration.ChangeButtons);
   EXPECT_FALSE(sup->UseCardNameB);
-  EXPECT_EQ(sup->Channels, 8);
+  EXPECT_EQ(sup->Calibration.Channels, 8);
   EXPECT_TRUE(sup->bSeries);
   EXPECT_FALSE(sup->OnGetCardString);
-  EXPECT_FALSE(sup->OnGetCalibString);
-  EXPECT_FALSE(sup->OnStartButtonClick);
+  EXPECT_FALSE(sup->Calibration.OnGetCalibString);
+  EXPECT_FALSE(sup->Calibration.OnStartButtonClick);
   EXPECT_FALSE(sup->OnStopButtonClick);
-  EXPECT_FALSE(sup->OnBeginCalib());
+  EXPECT_FALSE(sup->Calibration.OnBeginCalib());
 }
 
 TEST_F(MainWindowSupporter, TheCreationHookHandsTheFirstIdleMomentToTheSupporter) {

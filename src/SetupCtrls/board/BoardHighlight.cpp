@@ -2,12 +2,10 @@
 
 #include <algorithm>
 #include <typeinfo>
-#include <utility>
 
 #include "SetupCtrls/board/BoardImage.h"
 #include "SetupCtrls/board/RadioPanel.h"
 #include "SetupCtrls/windows/PopupForm.h"
-#include "toolkit/graphics/Canvas.h"
 #include "toolkit/windowing/Menus.h"
 
 using namespace tk;
@@ -44,10 +42,10 @@ TBoardHighlight::TBoardHighlight(TComponent* AOwner)
   SetHighlightType(htSettings);
 }
 
-// The popup goes first, while the circle is whole; its handlers find no circle from then on.
+// The popup goes first, while the circle is whole, and unbound: its going reaches no circle.
 TBoardHighlight::~TBoardHighlight() {
   if (TPopupForm* popup = FPopup.Get()) {
-    popup->SetHighlight(nullptr);
+    popup->Handlers = {};
     delete popup;
   }
 }
@@ -122,83 +120,51 @@ void TBoardHighlight::Unlight() {
   Invalidate();
 }
 
-void TBoardHighlight::RenderImages() {
-  const int w = Width(), h = Height();
-  struct TLook {
-    TBitmap& Image;
-    bool RingMode;
-    float Strength;
-  };
-  const TLook looks[] = {{*FNormalImage, false, FNormalStrength},
-                         {*FBrightImage, true, FBrightStrength},
-                         {*FHotImage, false, FHotStrength}};
-  // At the screen's pixel ratio, so that the looks are made from the photograph as it is shown.
-  const double ratio = Canvas()->PixelRatio();
-  for (const TLook& look : looks) look.Image.SetLogicalSize(w, h, ratio);
-  for (const TLook& look : looks) {
-    BitBlt(look.Image.Canvas(), 0, 0, w, h, Canvas(), 0, 0, SRCCOPY);
-    ApplyHighlightEffect(look.Image, look.Image.Width() - 1, look.Image.Height() - 1, look.RingMode, FHighlightColor,
-                         look.Strength);
-  }
+std::vector<TControlRef> TBoardHighlight::LinkedCircles() const {
+  std::vector<TControlRef> circles;
+  if (!ParentIsBoardImage()) return circles;
+  const TWinControl* parent = Parent();
+  for (int i = 0; i < parent->ControlCount(); ++i)
+    if (IsLinkedWith(parent->Controls(i))) circles.push_back(parent->Controls(i)->Ref());
+  return circles;
 }
 
-// The board menu is taken here rather than when the circle is read: the board image's Menu
-// is a reference and may be linked after the circle.
-void TBoardHighlight::Initialize() {
-  RenderImages();
-  FBoardMenu.Set(ParentIsBoardImage() ? static_cast<TBoardImage*>(Parent())->Menu() : nullptr);
-  RegisterInMenu();
+void TBoardHighlight::PinnedStateChanged() const {
+  const TAccessibleState pinState{asChecked, asPressed};
+  AccessibleChanged(TAccessibleChange::State, pinState);
+  for (const TControlRef& circle : LinkedCircles())
+    if (const TControl* linked = circle.Get(); linked && linked != this)
+      static_cast<const TBoardHighlight*>(linked)->AccessibleChanged(TAccessibleChange::State, pinState);
 }
 
-TBitmap& TBoardHighlight::CurrentImage() {
-  if (FLit && FPopupActive) return *FBrightImage;
-  if (FLit || FPopupActive) return *FHotImage;
-  return *FNormalImage;
+TMenuItem* TBoardHighlight::MenuItem() const {
+  if (TMenuItem* own = FMenuItem.Get()) return own;
+  for (const TControlRef& ref : LinkedCircles())
+    if (const auto* circle = static_cast<const TBoardHighlight*>(ref.Get()))
+      if (TMenuItem* shared = circle->FMenuItem.Get()) return shared;
+  return nullptr;
 }
 
-// The canvas is clipped to what this paint shows, and the clip is a rectangle: when both corners
-// of the circle's part inside its parent answer a colour, all of that part is shown.
-bool TBoardHighlight::PaintCoversCircle() {
-  TRect shown = BoundsRect();
-  if (Parent()) shown = IntersectRect(shown, Parent()->ClientRect());
-  if (shown.IsEmpty()) return true;
-  const TCanvas* canvas = Canvas();
-  return canvas->Pixel(shown.Left - Left(), shown.Top - Top()) != CLR_INVALID &&
-         canvas->Pixel(shown.Right - 1 - Left(), shown.Bottom - 1 - Top()) != CLR_INVALID;
+void TBoardHighlight::SetMenuCheck(bool Value) {
+  if (TMenuItem* item = MenuItem()) item->SetChecked(Value);
 }
 
-void TBoardHighlight::Paint() {
-  if (IsDesigning()) {
-    RenderImages();
-  } else if (!FInitialized || FLooksStale || FNormalImage->PixelRatio() != Canvas()->PixelRatio()) {
-    // Looks rendered from a part of the circle would carry never-painted pixels for the whole
-    // run: a paint that shows only a part (a partly covered window) shows the photograph there
-    // as it is and asks for the whole circle. The looks are made again when the window has gone
-    // to a screen of another pixel ratio, or the system colours changed.
-    if (!PaintCoversCircle()) {
-      Invalidate();
-      return;
+// The question that a form designer would ask about linked circles has no place at run time.
+// The rule asks for linking's title and kind only, not IsLinkedWith's place and class: it holds
+// on any parent, and for a derived circle taking the panel too.
+void TBoardHighlight::SetRadioPanel(TRadioPanel* v) {
+  if (v == FRadioPanel.Get()) return;
+  if (v && Parent()) {
+    for (int i = 0; i < Parent()->ControlCount(); ++i) {
+      const TControl* child = Parent()->Controls(i);
+      if (child == this || typeid(*child) != typeid(TBoardHighlight)) continue;
+      const auto* other = static_cast<const TBoardHighlight*>(child);
+      if (other->RadioPanel() == v && !SharesTitleAndKind(*other)) return;
     }
-    if (FInitialized)
-      RenderImages();
-    else
-      Initialize();
-    FInitialized = true;
-    FLooksStale = false;
   }
-  BitBlt(Canvas(), 0, 0, Width(), Height(), CurrentImage().Canvas(), 0, 0, SRCCOPY);
-  if (const auto* board = dynamic_cast<const TBoardImage*>(Parent()); board && board->ShowsKeyboardFocus(this))
-    DrawFocusFrame();
+  FRadioPanel.Set(v);
 }
 
-// Dots of white over a black line: seen on the photograph's dark and light parts alike.
-void TBoardHighlight::DrawFocusFrame() {
-  TCanvas& canvas = *Canvas();
-  canvas.Brush()->SetStyle(bsClear);
-  canvas.Pen()->SetWidth(1);
-  for (const auto& [style, colour] : {std::pair{psSolid, clBlack}, std::pair{psDot, clWhite}}) {
-    canvas.Pen()->SetStyle(style);
-    canvas.Pen()->SetColor(colour);
-    canvas.Rectangle(0, 0, Width(), Height());
-  }
-}
+void TBoardHighlight::SetRadioPanelDirect(TRadioPanel* v) { FRadioPanel.Set(v); }
+
+TPopupForm* TBoardHighlight::Popup() const { return FPopup.Get(); }

@@ -3,8 +3,12 @@
 // the ellipse inscribed in its bounds. Its three looks are rendered once, at the first paint
 // that shows the whole circle, from what the parent has painted beneath it; later paints only
 // copy one of them (the tint itself is in HighlightEffect.cpp). The pointer shows the circle's
-// popup (BoardHighlightPopup.cpp, BoardHighlightPointer.cpp) and every circle lists itself in the
-// board image's menu (BoardHighlightMenu.cpp).
+// popup and every circle lists itself in the board image's menu. The class is spread over files
+// that each call only those before them: BoardHighlight.cpp (properties, linking, the lit and
+// active looks, the menu item and the pinned state), BoardHighlightPopup.cpp (building, showing
+// and placing the popup), BoardHighlightPointer.cpp (the pointer), BoardHighlightMenu.cpp (the
+// menu entries and their clicks), BoardHighlightPaint.cpp (the looks and the first paint) and
+// BoardHighlightAccessible.cpp (what assistive technology sees).
 
 #include <memory>
 #include <string>
@@ -76,7 +80,8 @@ class TBoardHighlight : public tk::TGraphicControl {
   // linked at all.
   bool IsLinkedWith(const tk::TControl* other) const;
 
-  // The active look follows the activation of the popup; with Relay the linked circles follow.
+  // The active look follows the activation of the popup (bound to it when the popup is built); with
+  // Relay the linked circles follow.
   void SetPopupActive(bool Active, bool Relay);
   // The pointer handling lights a circle when the pointer enters it, and a closing popup
   // unlights it.
@@ -107,7 +112,8 @@ class TBoardHighlight : public tk::TGraphicControl {
   void ShowPopup();
   // The popup's close handler: unchecks the menu item and unlights the linked circles.
   void PopupClosed(tk::TObject* Sender, tk::TCloseAction& Action);
-  // The popup's buttons: step through the circles of the menu group, or close.
+  // The popup's buttons, bound to it when it is built: step through the circles of the menu group,
+  // or close.
   void PreviousClick(tk::TObject* Sender);
   void NextClick(tk::TObject* Sender);
   void DoneClick(tk::TObject* Sender);
@@ -141,9 +147,9 @@ class TBoardHighlight : public tk::TGraphicControl {
   std::vector<tk::TControlRef> LinkedCircles() const;
   void SendToLinked(unsigned msg);
   void ClosePopup();
-  // The circle's item in the board menu, found by the group caption and the title; none when
-  // there is no menu or no such item.
-  tk::TMenuItem* FindMenuItem() const;
+  // The item in the board menu that the circle or, failing that, a linked circle registered; none
+  // when there is no menu, the circle has no title, or someone else freed the item.
+  tk::TMenuItem* MenuItem() const;
   tk::TMenuItem* CreateMenuItem(const std::string& caption, const std::string& stem) const;
   // Clicks the item at the given distance from the circle's own in its group, wrapping around.
   void StepInMenu(int step);
@@ -167,6 +173,8 @@ class TBoardHighlight : public tk::TGraphicControl {
   std::string FPopupCaption;
   std::string FMenuNameStem;
   tk::TComponentReference<tk::TMainMenu> FBoardMenu{this};
+  // Owned by the menu's owner; linked circles hold the same item.
+  tk::TComponentReference<tk::TMenuItem> FMenuItem{this};
   bool FInitialized = false;
   // The looks hold what lay beneath the circle, the board's face where the photograph leaves
   // it uncovered: after a change of the system colours they are made again.

@@ -4,6 +4,7 @@
 #include "SetupCtrls/board/BoardHighlight.h"
 #include "SetupCtrls/board/BoardImage.h"
 #include "SetupCtrls/board/RadioPanel.h"
+#include "SetupCtrls/windows/Explanation.h"
 
 using namespace tk;
 

@@ -1,12 +1,11 @@
 // The circles' entries in the board image's menu bar: one group entry per kind, one item per
-// group of linked circles; and the rule that keeps one content panel from serving circles
-// that are not linked.
+// group of linked circles, registered at the circle's first paint; and what a click on an item
+// does.
 #include <string>
 #include <typeinfo>
 #include <vector>
 
 #include "SetupCtrls/board/BoardHighlight.h"
-#include "SetupCtrls/board/RadioPanel.h"
 #include "toolkit/base/Translation.h"
 #include "toolkit/windowing/Menus.h"
 
@@ -84,16 +83,17 @@ TMenuItem* TBoardHighlight::CreateMenuItem(const std::string& caption, const std
 void TBoardHighlight::RegisterInMenu() {
   TMainMenu* menu = FBoardMenu.Get();
   if (!menu) return;
+  // A linked circle has registered the shared item already.
+  if (TMenuItem* shared = MenuItem()) {
+    FMenuItem.Set(shared);
+    return;
+  }
   const TMenuGroup& group = GroupOf(FHighlightType);
   TMenuItem* bar = menu->Items();
   const int count = bar->Count();
   const std::string caption = Translate("TBoardHighlight", group.Caption);
   TMenuItem* entry = FindTopLevel(*menu, caption);
-  if (entry) {
-    // A linked circle has registered the shared item already.
-    for (int i = 0; i < entry->Count(); ++i)
-      if (entry->Items(i)->Caption() == FTitle) return;
-  } else {
+  if (!entry) {
     const std::string help = HelpCaption(*menu);
     int at = 0;
     while (at < count && !IsFollower(group, bar->Items(at)->Caption(), help)) ++at;
@@ -107,24 +107,7 @@ void TBoardHighlight::RegisterInMenu() {
     if (auto* self = static_cast<TBoardHighlight*>(circle.Get())) self->MenuItemClick(sender);
   };
   entry->Add(item);
-}
-
-TMenuItem* TBoardHighlight::FindMenuItem() const {
-  const TMainMenu* menu = FBoardMenu.Get();
-  if (!menu) return nullptr;
-  const std::string group = MenuGroupCaption(FHighlightType);
-  TMenuItem* bar = menu->Items();
-  for (int i = 0; i < bar->Count(); ++i) {
-    TMenuItem* entry = bar->Items(i);
-    if (entry->Caption() != group) continue;
-    for (int j = 0; j < entry->Count(); ++j)
-      if (entry->Items(j)->Caption() == FTitle) return entry->Items(j);
-  }
-  return nullptr;
-}
-
-void TBoardHighlight::SetMenuCheck(bool Value) {
-  if (TMenuItem* item = FindMenuItem()) item->SetChecked(Value);
+  FMenuItem.Set(item);
 }
 
 void TBoardHighlight::MenuItemClick(TObject* Sender) {
@@ -151,21 +134,3 @@ void TBoardHighlight::MenuItemClick(TObject* Sender) {
     if (circle && circle->FPopup.Get()) circle->MenuItemClick(Sender);
   }
 }
-
-// The question that a form designer would ask about linked circles has no place at run time.
-// The rule asks for linking's title and kind only, not IsLinkedWith's place and class: it holds
-// on any parent, and for a derived circle taking the panel too.
-void TBoardHighlight::SetRadioPanel(TRadioPanel* v) {
-  if (v == FRadioPanel.Get()) return;
-  if (v && Parent()) {
-    for (int i = 0; i < Parent()->ControlCount(); ++i) {
-      const TControl* child = Parent()->Controls(i);
-      if (child == this || typeid(*child) != typeid(TBoardHighlight)) continue;
-      const auto* other = static_cast<const TBoardHighlight*>(child);
-      if (other->RadioPanel() == v && !SharesTitleAndKind(*other)) return;
-    }
-  }
-  FRadioPanel.Set(v);
-}
-
-void TBoardHighlight::SetRadioPanelDirect(TRadioPanel* v) { FRadioPanel.Set(v); }

@@ -24,15 +24,6 @@ void TBoardHighlight::WndProc(TMessage& message) {
   }
 }
 
-std::vector<TControlRef> TBoardHighlight::LinkedCircles() const {
-  std::vector<TControlRef> circles;
-  if (!ParentIsBoardImage()) return circles;
-  const TWinControl* parent = Parent();
-  for (int i = 0; i < parent->ControlCount(); ++i)
-    if (IsLinkedWith(parent->Controls(i))) circles.push_back(parent->Controls(i)->Ref());
-  return circles;
-}
-
 void TBoardHighlight::SendToLinked(unsigned msg) {
   for (const TControlRef& circle : LinkedCircles())
     if (TControl* control = circle.Get()) control->Perform(msg, RelayedNotification, 0);
@@ -100,14 +91,6 @@ bool TBoardHighlight::PopupPinned() const {
   for (const TControlRef& circle : LinkedCircles())
     if (pinned(static_cast<const TBoardHighlight*>(circle.Get()))) return true;
   return false;
-}
-
-void TBoardHighlight::PinnedStateChanged() const {
-  const TAccessibleState pinState{asChecked, asPressed};
-  AccessibleChanged(TAccessibleChange::State, pinState);
-  for (const TControlRef& circle : LinkedCircles())
-    if (const TControl* linked = circle.Get(); linked && linked != this)
-      static_cast<const TBoardHighlight*>(linked)->AccessibleChanged(TAccessibleChange::State, pinState);
 }
 
 void TBoardHighlight::PinPopup() {

@@ -1,10 +1,11 @@
-// A circle's popup: built on first use around the circle's content panel, placed where the panel
-// was designed relative to the board image, closed by its buttons, and the way "Previous" and
-// "Next" step through the circles of the menu group.
+// A circle's popup: built on first use around the circle's content panel, its buttons and its
+// activation bound to the circle, placed where the panel was designed relative to the board image,
+// and the way "Previous" and "Next" step through the circles of the menu group.
 #include <algorithm>
 
 #include "SetupCtrls/board/BoardHighlight.h"
 #include "SetupCtrls/board/BoardImage.h"
+#include "SetupCtrls/board/DipSwitch.h"
 #include "SetupCtrls/board/RadioPanel.h"
 #include "SetupCtrls/windows/PopupForm.h"
 #include "toolkit/controls/Button.h"
@@ -12,6 +13,7 @@
 #include "toolkit/controls/TextFit.h"
 #include "toolkit/windowing/Menus.h"
 #include "toolkit/windowing/Screen.h"
+#include "toolkit/windowing/WinControl.h"
 
 using namespace tk;
 
@@ -34,9 +36,18 @@ int KeptOnScreen(int start, int size, int low, int high) {
   return start;
 }
 
-}  // namespace
+// The banks of switches anywhere in the panel are named after the popup from now on.
+void TitleBanks(const TWinControl& parent, const std::string& title) {
+  for (int i = 0; i < parent.ControlCount(); ++i) {
+    TControl* child = parent.Controls(i);
+    if (auto* bank = dynamic_cast<TDipSwitch*>(child))
+      bank->SetBankTitle(title);
+    else if (const auto* holder = dynamic_cast<const TWinControl*>(child))
+      TitleBanks(*holder, title);
+  }
+}
 
-TPopupForm* TBoardHighlight::Popup() const { return FPopup.Get(); }
+}  // namespace
 
 void TBoardHighlight::ShowPopup() {
   if (TPopupForm* popup = FPopup.Get()) {
@@ -48,17 +59,19 @@ void TBoardHighlight::ShowPopup() {
     return;
   }
   // A linked circle that owns the group's popup shows it through the relayed notification.
-  for (int i = 0; i < Screen->FormCount(); ++i) {
-    const TCustomForm* form = Screen->Forms(i);
-    if (form->Caption() == FPopupCaption && form->Tag() == FHighlightType) return;
-  }
+  for (const TControlRef& ref : LinkedCircles())
+    if (const auto* circle = static_cast<const TBoardHighlight*>(ref.Get()); circle && circle->FPopup.Get()) return;
   BuildPopup();
 }
 
 void TBoardHighlight::BuildPopup() {
   auto* popup = new TPopupForm(this);
   FPopup.Set(popup);
-  popup->SetHighlight(this);
+  // Unbound again by the destructor, which frees the popup before the circle goes.
+  popup->Handlers = {[this](TObject* sender) { PreviousClick(sender); }, [this](TObject* sender) { NextClick(sender); },
+                     [this](TObject* sender) { DoneClick(sender); },
+                     // The circles show the active look.
+                     [this](bool active) { SetPopupActive(active, true); }};
   popup->SetBorderStyle(bsSizeToolWin);
   popup->SetFormStyle(fsStayOnTop);
   FPinned = false;
@@ -79,6 +92,7 @@ void TBoardHighlight::BuildPopup() {
     panel->SetParent(popup);
     panel->SetAnchors(panel->FinalAnchors());
     panel->SetInPopup(true);
+    TitleBanks(*panel, FPopupCaption);
     panel->SetVisible(true);
   } else {
     popup->SetBounds(popup->Left(), popup->Top(), DefaultWidth, DefaultHeight);
@@ -121,19 +135,14 @@ TPoint TBoardHighlight::PopupPlace(int panelLeft, int panelTop) const {
   const TPopupForm* popup = FPopup.Get();
   TControl* board = Parent();
   if (!popup || !board) return {};
-  int dx = 0, dy = 0;
-  if (ParentIsBoardImage()) {
-    auto* image = static_cast<TBoardImage*>(board);
-    // Where the board image will be painted: the main window may have changed size a moment ago.
-    image->CentreOnForm();
-    dx = image->InitialLeft() - panelLeft;
-    dy = image->InitialTop() - panelTop;
-  }
-  if (!RadioPanel()) {
-    dx = 0;
-    dy = -board->Height() - GapBelowBoard;
-  }
-  TPoint place{board->Left() - dx, board->Top() - dy};
+  // Asked first: the board image centres itself on the way, as it will be painted (the main window
+  // may have changed size a moment ago).
+  const TPoint moved = ParentIsBoardImage() ? static_cast<TBoardImage*>(board)->MovedSinceFirstPaint() : TPoint{0, 0};
+  TPoint place{board->Left(), board->Top()};
+  if (!RadioPanel())
+    place.Y += board->Height() + GapBelowBoard;
+  else if (ParentIsBoardImage())
+    place = {panelLeft + moved.X, panelTop + moved.Y};
   if (const TWinControl* host = board->Parent()) place = host->ClientToScreen(place);
   const TRect area = Screen->MonitorFromPoint(ClientToScreen({Width() / 2, Height() / 2})).WorkareaRect;
   return {KeptOnScreen(place.X, popup->Width(), area.Left, area.Right),
@@ -160,7 +169,7 @@ void TBoardHighlight::PreviousClick(TObject*) { StepInMenu(-1); }
 void TBoardHighlight::NextClick(TObject*) { StepInMenu(1); }
 
 void TBoardHighlight::StepInMenu(int step) {
-  TMenuItem* item = FindMenuItem();
+  TMenuItem* item = MenuItem();
   if (!item) return;
   TMenuItem* group = item->Parent();
   const int count = group->Count();

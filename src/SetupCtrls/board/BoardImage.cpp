@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "SetupCtrls/board/BoardHighlight.h"
 #include "toolkit/graphics/Canvas.h"
 #include "toolkit/graphics/Graphic.h"
 #include "toolkit/windowing/Form.h"
@@ -50,27 +49,6 @@ void TBoardImage::SetTransparent(bool v) {
   HandlePictureChange();
 }
 
-TBoardHighlight* TBoardImage::First() const { return FFirst.Get(); }
-
-void TBoardImage::SetFirst(TBoardHighlight* v) { FFirst.Set(v); }
-
-TBoardHighlight* TBoardImage::KeyboardCircle() const { return static_cast<TBoardHighlight*>(FKeyboardCircle.Get()); }
-
-// The focus moves between circles only while the board has it; otherwise the circle is only the
-// one the board will stand on.
-void TBoardImage::SetKeyboardCircle(TBoardHighlight* circle) {
-  TBoardHighlight* old = KeyboardCircle();
-  FKeyboardCircle = circle ? circle->Ref() : TControlRef();
-  const bool focused = Focused();
-  if (old && old != circle) {
-    if (focused) old->AccessibleObject()->StateChanged({asFocused});
-    old->Invalidate();
-  }
-  if (!circle) return;
-  circle->Invalidate();
-  if (focused && old != circle) circle->AccessibleObject()->Changed(TAccessibleChange::Focus);
-}
-
 TRect TBoardImage::PictureRect() const {
   if (FStretch) return ClientRect();
   int w = FPicture->Width(), h = FPicture->Height();
@@ -88,6 +66,11 @@ void TBoardImage::CentreOnForm() {
   }
   if (FCenterOnForm && !IsDesigning() && Parent())
     SetBounds(Half(Parent()->Width() - Width()), Half(Parent()->Height() - Height()), Width(), Height());
+}
+
+TPoint TBoardImage::MovedSinceFirstPaint() {
+  CentreOnForm();
+  return {Left() - FInitialLeft, Top() - FInitialTop};
 }
 
 void TBoardImage::PreparePaint() { CentreOnForm(); }
@@ -172,24 +155,17 @@ bool TBoardImage::CanAutoSize(int& newWidth, int& newHeight) {
   return true;
 }
 
-void TBoardImage::WndProc(TMessage& message) {
-  switch (message.Msg) {
-    case WM_SHOWFIRSTHIGHLIGHT:
-      // The Help window's Start sends it to show where the tour begins: the first circle gets the
-      // pointer's enter, click and leave in turn (its OnClick runs), so its popup ends up open and
-      // pinned, its menu item checked and the circle lit. The message's own parameters are not
-      // passed on. Without a first circle nothing happens.
-      if (TBoardHighlight* first = First()) first->OpenAndPin();
+bool TBoardImage::HasKeyboardFocus(const TControl* circle) const {
+  return circle && FKeyboardCircle.Get() == circle && Focused();
+}
+
+bool TBoardImage::ShowsKeyboardFocus(const TControl* circle) const { return FKeyboardUsed && HasKeyboardFocus(circle); }
+
+void ShowFirstHighlightOn(const TCustomForm& form) {
+  for (int i = 0; i < form.ControlCount(); ++i) {
+    if (auto* board = dynamic_cast<TBoardImage*>(form.Controls(i))) {
+      board->Perform(WM_SHOWFIRSTHIGHLIGHT, 0, 0);
       return;
-    case WM_KEYDOWN:
-      message.Result = KeyDown(unsigned(message.WParam), TShiftState::FromBits(std::uint32_t(message.LParam))) ? 1 : 0;
-      return;
-    case WM_SETFOCUS:
-    case WM_KILLFOCUS:
-      FocusChanged(message.Msg == WM_SETFOCUS);
-      break;
-    default:
-      break;
+    }
   }
-  TCustomPanel::WndProc(message);
 }

@@ -10,11 +10,18 @@
 #include "toolkit/graphics/Picture.h"
 #include "toolkit/windowing/Menus.h"
 
+namespace tk {
+class TCustomForm;
+}
 class TBoardHighlight;
 
 // The board image's private message: open and pin the first circle's popup (its first
 // parameter, RelayedNotification or not, does not matter).
 constexpr unsigned WM_SHOWFIRSTHIGHLIGHT = tk::WM_USER + 162;
+
+// Opens and pins the first circle of the form's first board image among its direct children (the
+// Help window's Start); a form without one is left as it is.
+void ShowFirstHighlightOn(const tk::TCustomForm& form);
 
 class TBoardImage : public tk::TCustomPanel {
  public:
@@ -43,9 +50,10 @@ class TBoardImage : public tk::TCustomPanel {
   // Places the image in the middle of its form when it is to be centred there, as each paint
   // does first; the first call also records where the image was.
   void CentreOnForm();
-  // The position at the first paint, before the control centred itself; 0 until then.
-  int InitialLeft() const { return FInitialLeft; }
-  int InitialTop() const { return FInitialTop; }
+  // How far the image stands from its place at the first paint (before it centred itself) once it
+  // has centred itself as its next paint will: what a circle's popup adds to its panel's designed
+  // place.
+  tk::TPoint MovedSinceFirstPaint();
   double AspectRatio() const { return FAspectRatio; }
   // Where the picture is drawn, in client coordinates.
   tk::TRect PictureRect() const;
@@ -56,10 +64,10 @@ class TBoardImage : public tk::TCustomPanel {
   TBoardHighlight* KeyboardCircle() const;
   void SetKeyboardCircle(TBoardHighlight* circle);
   // Whether the circle holds the keyboard focus: it is the keyboard circle of a focused board.
-  bool HasKeyboardFocus(const TBoardHighlight* circle) const;
+  bool HasKeyboardFocus(const tk::TControl* circle) const;
   // Whether it shows it with a frame: only once the keyboard has been used on the board, so
   // that someone using only the mouse never sees one.
-  bool ShowsKeyboardFocus(const TBoardHighlight* circle) const;
+  bool ShowsKeyboardFocus(const tk::TControl* circle) const;
   // The keyboard reaches the circles through the board.
   bool TakesFocus() const override { return true; }
   // WM_SHOWFIRSTHIGHLIGHT opens and pins the first circle's popup; with the focus, the board

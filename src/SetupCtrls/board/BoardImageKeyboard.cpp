@@ -1,7 +1,9 @@
-// The board image by keyboard: with the focus it stands on one circle (its keyboard circle,
-// framed once the keyboard has been used on the board); the arrows and Tab walk the circles in reading order, Enter and
+// The board image and its circles: its messages, the first circle (where the tour starts) and the
+// keyboard. With the focus it stands on one circle (its keyboard circle, framed once the keyboard
+// has been used on the board); the arrows and Tab walk the circles in reading order, Enter and
 // Space open and pin that circle's popup as a click does, which moves the focus into it. The
-// mouse does not focus the board, so nothing changes for the pointer.
+// mouse does not focus the board, so nothing changes for the pointer. The rest of the board image
+// (BoardImage.cpp) calls no circle.
 #include <algorithm>
 
 #include "SetupCtrls/board/BoardHighlight.h"
@@ -10,14 +12,6 @@
 #include "toolkit/windowing/Form.h"
 
 using namespace tk;
-
-bool TBoardImage::HasKeyboardFocus(const TBoardHighlight* circle) const {
-  return circle && KeyboardCircle() == circle && Focused();
-}
-
-bool TBoardImage::ShowsKeyboardFocus(const TBoardHighlight* circle) const {
-  return FKeyboardUsed && HasKeyboardFocus(circle);
-}
 
 // Top to bottom, then left to right, by the circles' corners: an order that does not change
 // when a circle comes to the front.
@@ -93,4 +87,47 @@ void TBoardImage::FocusChanged(bool gained) {
     circle->AccessibleObject()->Changed(TAccessibleChange::Focus);
   else
     circle->AccessibleObject()->StateChanged({asFocused});
+}
+
+TBoardHighlight* TBoardImage::First() const { return FFirst.Get(); }
+
+void TBoardImage::SetFirst(TBoardHighlight* v) { FFirst.Set(v); }
+
+TBoardHighlight* TBoardImage::KeyboardCircle() const { return static_cast<TBoardHighlight*>(FKeyboardCircle.Get()); }
+
+// The focus moves between circles only while the board has it; otherwise the circle is only the
+// one the board will stand on.
+void TBoardImage::SetKeyboardCircle(TBoardHighlight* circle) {
+  TBoardHighlight* old = KeyboardCircle();
+  FKeyboardCircle = circle ? circle->Ref() : TControlRef();
+  const bool focused = Focused();
+  if (old && old != circle) {
+    if (focused) old->AccessibleObject()->StateChanged({asFocused});
+    old->Invalidate();
+  }
+  if (!circle) return;
+  circle->Invalidate();
+  if (focused && old != circle) circle->AccessibleObject()->Changed(TAccessibleChange::Focus);
+}
+
+void TBoardImage::WndProc(TMessage& message) {
+  switch (message.Msg) {
+    case WM_SHOWFIRSTHIGHLIGHT:
+      // The Help window's Start sends it to show where the tour begins: the first circle gets the
+      // pointer's enter, click and leave in turn (its OnClick runs), so its popup ends up open and
+      // pinned, its menu item checked and the circle lit. The message's own parameters are not
+      // passed on. Without a first circle nothing happens.
+      if (TBoardHighlight* first = First()) first->OpenAndPin();
+      return;
+    case WM_KEYDOWN:
+      message.Result = KeyDown(unsigned(message.WParam), TShiftState::FromBits(std::uint32_t(message.LParam))) ? 1 : 0;
+      return;
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS:
+      FocusChanged(message.Msg == WM_SETFOCUS);
+      break;
+    default:
+      break;
+  }
+  TCustomPanel::WndProc(message);
 }

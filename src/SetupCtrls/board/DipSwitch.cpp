@@ -3,7 +3,6 @@
 #include <cstring>
 #include <vector>
 
-#include "SetupCtrls/windows/PopupForm.h"
 #include "toolkit/base/SystemColors.h"
 #include "toolkit/base/Translation.h"
 #include "toolkit/graphics/Canvas.h"
@@ -23,7 +22,7 @@ class TDipSwitchAccessible : public TAccessibleObject {
  public:
   explicit TDipSwitchAccessible(TDipSwitch* bank) : TAccessibleObject(bank, TAccessibleRole::Image), FBank(bank) {}
   std::string Name() const override {
-    const std::string title = FBank->BankTitle();
+    const std::string& title = FBank->BankTitle();
     const std::string positions = FBank->PositionsText();
     if (title.empty()) return FillIn(Translate("TDipSwitch", "Switches: %1"), {positions});
     return FillIn(Translate("TDipSwitch", "%1 switches: %2"), {title, positions});
@@ -120,9 +119,10 @@ std::string TDipSwitch::PositionsText() const {
   return text;
 }
 
-std::string TDipSwitch::BankTitle() const {
-  const auto* popup = dynamic_cast<const TPopupForm*>(ParentForm());
-  return popup ? popup->Caption() : std::string();
+void TDipSwitch::SetBankTitle(const std::string& v) {
+  if (v == FBankTitle) return;
+  FBankTitle = v;
+  AccessibleChanged(TAccessibleChange::Name);
 }
 
 // The bank takes no focus, and a screen reader speaks only what happens where the focus is (the

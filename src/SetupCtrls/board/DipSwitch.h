@@ -36,8 +36,10 @@ class TDipSwitch : public tk::TGraphicControl {
   void SetValue(std::uint32_t v);
   // The positions in words, switch 1 first: "1 on, 2 off, 3 on".
   std::string PositionsText() const;
-  // The title of the bank: the caption of the popup it is shown in, else none.
-  std::string BankTitle() const;
+  // The title of the bank, which names it for assistive technology; none unless whoever shows the
+  // bank sets one (a circle's popup sets its own caption).
+  const std::string& BankTitle() const { return FBankTitle; }
+  void SetBankTitle(const std::string& v);
 
  protected:
   void Paint() override;
@@ -73,4 +75,5 @@ class TDipSwitch : public tk::TGraphicControl {
   bool FPictureCurrent = false;
   int FPictureWidth = 0, FPictureHeight = 0;
   bool FPaintedOnce = false;
+  std::string FBankTitle;
 };

@@ -2,15 +2,6 @@
 
 using namespace tk;
 
-std::string ExplanationText(const TStringList& lines) {
-  std::string text;
-  for (int i = 0; i < lines.Count(); ++i) {
-    if (!text.empty()) text += ' ';
-    text += lines.Strings(i);
-  }
-  return text;
-}
-
 TRadioPanel::TRadioPanel(TComponent* AOwner) : TCustomPanel(AOwner), FLines(std::make_unique<TStringList>()) {
   SetAnchors({akLeft, akTop});
   // The panel shows no caption, not even its component name.

@@ -13,9 +13,6 @@ class TMemo;
 
 using TRadioPanelChangeEvent = tk::TNotifyEvent;
 
-// An explanation's lines as one text, as a screen reader speaks it: the lines joined by spaces.
-std::string ExplanationText(const tk::TStringList& lines);
-
 class TRadioPanel : public tk::TCustomPanel {
  public:
   explicit TRadioPanel(tk::TComponent* AOwner);

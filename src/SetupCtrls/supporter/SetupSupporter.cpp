@@ -1,6 +1,6 @@
-// The supporter's deferred set-up: the header line, the Help, Technical Support and
-// installed-cards windows and the menu entry that shows the last. The timer and the calibration
-// are in SetupSupporterCalibration.cpp.
+// The supporter's deferred set-up (the header line, the Help, Technical Support and installed-cards
+// windows and the menu entry that shows the last) and its timer, whose ticks show the pending Help
+// window or run a calibration pass.
 #include "SetupCtrls/supporter/SetupSupporter.h"
 
 #include <cstdint>
@@ -8,6 +8,7 @@
 #include <string>
 
 #include "LLTOLVEX/LLTOLVEX.h"
+#include "SetupCtrls/board/BoardImage.h"
 #include "SetupCtrls/supporter/SupportTexts.h"
 #include "SetupCtrls/windows/HelpForm.h"
 #include "SetupCtrls/windows/PCIForm.h"
@@ -22,6 +23,9 @@
 #include "toolkit/windowing/MessageWindow.h"
 
 namespace {
+
+constexpr tk::UINT_PTR kTimerId = 1;
+constexpr unsigned kTimerPeriodMs = 100;
 
 // More cards than any computer seats, even with an expansion chassis: a PCI bus has 32 device
 // places, and the machine has a few buses with slots at most. A larger count is the driver's
@@ -89,12 +93,53 @@ void TSetupSupporter::DeferredSetup() {
   tk::TCustomForm& main = MainWindow();
   AddHeaderLabel(main);
   FHelpForm.Set(new THelpForm(&main, HelpText(texts)));
+  // The Help window belongs to the main window and may outlive the supporter: its Start needs none.
+  FHelpForm.Get()->OnStart = [](tk::TObject*) {
+    if (const tk::TCustomForm* mainForm = tk::Application->MainForm()) ShowFirstHighlightOn(*mainForm);
+  };
   FTechForm.Set(new TTechForm(&main, TechSupportText(texts), CloseButtonClick));
   // Only the installed-cards search can find no card; without it the card counts as found.
   const bool cardFound = OnGetCardString ? ListInstalledCards(main, texts.CardName) : true;
   FHeaderLabel.Get()->SetCaption(HeaderText(texts, cardFound));
 
   FHelpPending = true;
+  UpdateTimer();
+}
+
+void TSetupSupporter::UpdateTimer() {
+  tk::KillTimer(FWindowHandle, kTimerId);
+  if ((Calibration.Running() || FHelpPending) && tk::SetTimer(FWindowHandle, kTimerId, kTimerPeriodMs, nullptr) == 0)
+    throw tk::EOutOfResources(tk::Translate("TSetupSupporter", "Not enough timers available"));
+}
+
+void TSetupSupporter::WndProc(tk::TMessage& Message) {
+  if (Message.Msg != tk::WM_TIMER) {
+    Message.Result = tk::DefWindowProcA(FWindowHandle, Message.Msg, Message.WParam, Message.LParam);
+    return;
+  }
+  // The report's message box runs a modal loop in which ticks go on: a pass that failed would
+  // fail again and bury the user under reports.
+  if (FReportingTickError) return;
+  try {
+    TimerTick();
+  } catch (...) {
+    const tk::TWeakRef<TSetupSupporter> self(this);
+    FReportingTickError = true;
+    tk::Application->HandleException(this);
+    if (self.Get()) FReportingTickError = false;
+  }
+}
+
+void TSetupSupporter::TimerTick() {
+  if (!FHelpPending) {
+    if (Calibration.Running()) Calibration.Pass();
+    return;
+  }
+  if (THelpForm* help = HelpForm()) {
+    help->Show();
+    help->SetFocus();
+  }
+  FHelpPending = false;
   UpdateTimer();
 }
 

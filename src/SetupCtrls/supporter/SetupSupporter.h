@@ -3,14 +3,15 @@
 // and does the work that waits until the main window is on screen. At the first idle moment it
 // puts a header line across the main window, builds the Help and Technical Support windows and
 // starts its 100 ms timer, whose first tick shows the Help window. The same timer drives the
-// calibration passes while a calibration runs; it runs exactly while one of the two is due.
+// passes of its calibration (Calibration.h) while that runs; it runs exactly while one of the two
+// is due.
 
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <utility>
 
-#include "SetupCtrls/supporter/CalibDisplays.h"
+#include "SetupCtrls/supporter/Calibration.h"
 #include "SetupCtrls/supporter/CardCountSource.h"
 #include "SetupCtrls/supporter/SupportTexts.h"
 #include "toolkit/base/Types.h"
@@ -28,9 +29,6 @@ class TPCIForm;
 
 // The text for one installed card, by index; empty when there is nothing to show for it.
 using TPCIEvent = std::function<std::string(tk::TObject* Sender, std::int32_t CardIndex)>;
-// The reading for one channel of a calibration pass; a handler that got a usable reading clears
-// ItsAllBad.
-using TCalibEvent = std::function<std::string(tk::TObject* Sender, std::uint8_t Channel, bool& ItsAllBad)>;
 
 class TSetupSupporter : public tk::TComponent {
  public:
@@ -45,14 +43,11 @@ class TSetupSupporter : public tk::TComponent {
   bool UseCardNameB = false;
   std::string CallHow;
   bool MultiPort = false;
-  std::uint8_t Channels = 8;
-  bool ChangeButtons = true;
   bool bSeries = true;
   TPCIEvent OnGetCardString;
-  TCalibEvent OnGetCalibString;
   tk::TNotifyEvent OnStopButtonClick;
-  tk::TNotifyEvent OnStartButtonClick;
-  TCalibDisplays CalibDisplays;
+  // Its settings are declared on the supporter; its passes run on the supporter's timer.
+  TCalibration Calibration{*this, [this] { UpdateTimer(); }};
 
   // The card name of every text: CardNameB when UseCardNameB is set, else CardNameA.
   const std::string& CardName() const { return UseCardNameB ? CardNameB : CardNameA; }
@@ -62,13 +57,8 @@ class TSetupSupporter : public tk::TComponent {
 
   // The Help window waits for the next tick.
   bool HelpPending() const { return FHelpPending; }
-  bool Calibrating() const { return FCalibrating; }
-  void SetCalibrating(bool Value);
   // The hidden message window that receives the timer's ticks.
   tk::HWND WindowHandle() const { return FWindowHandle; }
-  const tk::TNotifyEvent& OnBeginCalib() const { return FOnBeginCalib; }
-  // Restarts the timer's period when a tick is due.
-  void SetOnBeginCalib(tk::TNotifyEvent handler);
 
   // Where the installed-cards window's search gets the card count: the driver library unless
   // replaced; without one the library counts as not bound.
@@ -91,15 +81,9 @@ class TSetupSupporter : public tk::TComponent {
   // The hidden window's messages: WM_TIMER runs a tick (its error is reported, never passed on),
   // everything else gets the default handling.
   void WndProc(tk::TMessage& Message);
-  // Shows the Help window when it is pending, else runs one calibration pass while a
+  // Shows the Help window when it is pending, else runs one calibration pass while the
   // calibration runs.
   void TimerTick();
-  // Writes "Channel <n>", a tab and the text into line n of every display's list. Raises, before
-  // anything is written, when a display's list has no line n.
-  void ShowChannelResult(std::uint8_t Channel, const std::string& Text);
-  // Gives the displays' buttons the start role (when ChangeButtons is set) and stops the
-  // calibration.
-  void EndCalibration();
   // The DisplayPCI menu entry's handler: shows the installed-cards window.
   void DisplayPCIClick(tk::TObject* Sender);
   // The Close buttons' handler: hides the window that holds the button. It needs no supporter,
@@ -114,15 +98,12 @@ class TSetupSupporter : public tk::TComponent {
   // was found.
   bool ListInstalledCards(tk::TCustomForm& main, const std::string& cardName);
   void AddDisplayPCIEntry(tk::TCustomForm& main, const std::string& cardName);
-  void CalibrationPass();
 
   bool FHelpPending = false;
-  bool FCalibrating = false;
   // A tick's error report is on screen: the ticks that come meanwhile run nothing.
   bool FReportingTickError = false;
   TCardCountSource FCardCountSource;
   tk::HWND FWindowHandle = 0;
-  tk::TNotifyEvent FOnBeginCalib;
   tk::TComponentReference<tk::TLabel> FHeaderLabel{this};
   tk::TComponentReference<TPCIForm> FPCIForm{this};
   tk::TComponentReference<THelpForm> FHelpForm{this};

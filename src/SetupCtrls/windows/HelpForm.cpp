@@ -3,14 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "SetupCtrls/board/BoardImage.h"
 #include "SetupCtrls/windows/ClientFit.h"
 #include "toolkit/base/Translation.h"
 #include "toolkit/controls/Button.h"
 #include "toolkit/controls/Label.h"
 #include "toolkit/controls/RichEdit.h"
 #include "toolkit/controls/TextFit.h"
-#include "toolkit/windowing/Application.h"
 #include "toolkit/windowing/Screen.h"
 
 namespace {
@@ -98,12 +96,5 @@ void THelpForm::ScaleForScreen() {
 
 void THelpForm::StartButtonClick(tk::TObject*) {
   Hide();
-  tk::TCustomForm* main = tk::Application->MainForm();
-  if (!main) return;
-  for (int i = 0; i < main->ControlCount(); ++i) {
-    if (auto* board = dynamic_cast<TBoardImage*>(main->Controls(i))) {
-      board->Perform(WM_SHOWFIRSTHIGHLIGHT, 0, 0);
-      return;
-    }
-  }
+  if (OnStart) OnStart(this);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The Help window: the formatted explanation of the highlight circles and the Start button that
-// opens the first circle's popup. Built in code; it stays on top and only hides when closed.
+// begins the tour, which its owner binds (the supporter opens the first circle's popup). Built in
+// code; it stays on top and only hides when closed.
 
 #include <string>
 #include <string_view>
@@ -23,8 +24,10 @@ class THelpForm : public tk::TForm {
   tk::TLabel* HelpLabel = nullptr;
   tk::TButton* StartButton = nullptr;
 
-  // Start, Enter and Escape: hides the window and starts the tour at the main window's board
-  // image.
+  // What Start does once the window is hidden; nothing while unbound.
+  tk::TNotifyEvent OnStart;
+
+  // Start, Enter and Escape: hides the window and runs OnStart.
   void StartButtonClick(tk::TObject* Sender);
 
  private:

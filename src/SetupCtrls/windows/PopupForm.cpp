@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-#include "SetupCtrls/board/BoardHighlight.h"
-#include "SetupCtrls/board/RadioPanel.h"
+#include "SetupCtrls/windows/Explanation.h"
 #include "toolkit/base/Translation.h"
 #include "toolkit/controls/Button.h"
 #include "toolkit/controls/Memo.h"
@@ -44,16 +43,16 @@ bool TPopupForm::ContainsPointer() const {
 }
 
 TButton* TPopupForm::CreateButton(const std::string& name, const std::string& caption, int left, int top,
-                                  TAnchors anchors, TCircleHandler handler) {
+                                  TAnchors anchors, THandlerPlace handler) {
   auto* button = new TButton(this);
   button->SetName(name);
   button->SetCaption(caption);
   button->SetBounds(left, top, ButtonWidth, ButtonHeight);
   button->SetAnchors(anchors);
   button->SetParent(this);
-  // The circle may be on its way out while the popup still exists.
+  // Read at the click: the builder binds the handlers after the buttons exist and may clear them.
   button->OnClick = [this, handler](TObject* sender) {
-    if (FHighlight) handler(*FHighlight, sender);
+    if (const TNotifyEvent& run = Handlers.*handler) run(sender);
   };
   return button;
 }
@@ -69,15 +68,13 @@ TMemo* TPopupForm::CreateControls(int memoHeight) {
   FPopupStatus->SetParent(this);
 
   const int buttonTop = height - ButtonRowHeight;
-  auto* previous =
-      CreateButton("PreviousButton", Translate("TPopupForm", "Previous"), Margin, buttonTop, {akLeft, akBottom},
-                   [](TBoardHighlight& circle, TObject* sender) { circle.PreviousClick(sender); });
+  auto* previous = CreateButton("PreviousButton", Translate("TPopupForm", "Previous"), Margin, buttonTop,
+                                {akLeft, akBottom}, &TPopupHandlers::Previous);
   // Anchored neither left nor right, "Next" keeps its centre at the middle as the popup grows.
   auto* next = CreateButton("NextButton", Translate("TPopupForm", "Next"), (width - ButtonWidth) / 2, buttonTop,
-                            {akBottom}, [](TBoardHighlight& circle, TObject* sender) { circle.NextClick(sender); });
-  FDoneButton =
-      CreateButton("DoneButton", Translate("TPopupForm", "Done"), width - ButtonWidth - Margin, buttonTop,
-                   {akRight, akBottom}, [](TBoardHighlight& circle, TObject* sender) { circle.DoneClick(sender); });
+                            {akBottom}, &TPopupHandlers::Next);
+  FDoneButton = CreateButton("DoneButton", Translate("TPopupForm", "Done"), width - ButtonWidth - Margin, buttonTop,
+                             {akRight, akBottom}, &TPopupHandlers::Done);
   // Escape does what "Done" does.
   FDoneButton->SetCancel(true);
   FitButtonRow(*previous, *next, *FDoneButton);
@@ -113,9 +110,8 @@ std::unique_ptr<TAccessibleObject> TPopupForm::CreateAccessibleObject() const {
 void TPopupForm::WndProc(TMessage& message) {
   switch (message.Msg) {
     case WM_ACTIVATE:
-      // The circles show the active look; the activation handlers still run, from the
-      // toolkit's own activation notification.
-      if (FHighlight) FHighlight->SetPopupActive((message.WParam & 0xFFFF) != 0, true);
+      // The form's activation handlers still run, from the toolkit's own activation notification.
+      if (Handlers.ActiveChanged) Handlers.ActiveChanged((message.WParam & 0xFFFF) != 0);
       message.Result = 0;
       return;
     case CM_MOUSELEAVE:

@@ -1,9 +1,10 @@
 #pragma once
-// The popup window of a highlight circle: the circle's content panel at the top, a read-only memo
-// with the panel's text, the buttons "Previous", "Next" and "Done", and a status bar. Its
-// activation lights the circles of its group; with close-on-leave set it closes when the pointer
-// leaves it.
+// A popup window: whatever content its builder puts at the top, a read-only memo with an
+// explanation, the buttons "Previous", "Next" and "Done", and a status bar. It knows nothing of
+// who shows it: what the buttons and its activation do is bound by its builder (a highlight
+// circle binds them to its group). With close-on-leave set it closes when the pointer leaves it.
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -14,16 +15,25 @@ class TButton;
 class TMemo;
 class TStatusBar;
 }  // namespace tk
-class TBoardHighlight;
+
+// What the popup's buttons and its activation do, as its builder binds them. Unbound, a button
+// does nothing.
+struct TPopupHandlers {
+  tk::TNotifyEvent Previous;
+  tk::TNotifyEvent Next;
+  tk::TNotifyEvent Done;
+  // The popup became the active window (true) or stopped being it (false). The form's own
+  // OnActivate and OnDeactivate run as well, from the toolkit's activation notification.
+  std::function<void(bool Active)> ActiveChanged;
+};
 
 class TPopupForm : public tk::TForm {
  public:
   explicit TPopupForm(tk::TComponent* AOwner);
   std::string ClassName() const override { return "TPopupForm"; }
 
-  // The circle that built the popup and owns it; none once that circle is going.
-  TBoardHighlight* Highlight() const { return FHighlight; }
-  void SetHighlight(TBoardHighlight* v) { FHighlight = v; }
+  // Cleared by a builder that goes before the popup, so that nothing reaches it afterwards.
+  TPopupHandlers Handlers;
   bool CloseOnLeave() const { return FCloseOnLeave; }
   void SetCloseOnLeave(bool v) { FCloseOnLeave = v; }
   // The status bar at the bottom, also found by its name "PopupStatus" (for a panel's own code).
@@ -36,7 +46,7 @@ class TPopupForm : public tk::TForm {
   bool ContainsPointer() const;
   // Creates, below whatever the client area holds already, the status bar, the three buttons and
   // the memo of the given height, laid out for the current client size and anchored to follow
-  // it; answers the memo. The buttons call the circle.
+  // it; answers the memo. The buttons run the Handlers.
   tk::TMemo* CreateControls(int memoHeight);
 
   void WndProc(tk::TMessage& message) override;
@@ -46,13 +56,12 @@ class TPopupForm : public tk::TForm {
   std::unique_ptr<tk::TAccessibleObject> CreateAccessibleObject() const override;
 
  private:
-  using TCircleHandler = void (*)(TBoardHighlight& circle, tk::TObject* sender);
+  using THandlerPlace = tk::TNotifyEvent TPopupHandlers::*;
   tk::TButton* CreateButton(const std::string& name, const std::string& caption, int left, int top,
-                            tk::TAnchors anchors, TCircleHandler handler);
+                            tk::TAnchors anchors, THandlerPlace handler);
   void FitButtonRow(tk::TButton& previous, tk::TButton& next, tk::TButton& done);
 
   tk::TStatusBar* FPopupStatus = nullptr;
-  TBoardHighlight* FHighlight = nullptr;
   bool FCloseOnLeave = false;
   tk::TButton* FDoneButton = nullptr;
   tk::TMemo* FMemo = nullptr;

@@ -69,8 +69,6 @@ TEST_F(BoardImage, StartsAs105SquareWithAutoSizeAndCentringOnItsForm) {
   EXPECT_FALSE(image->Stretch());
   EXPECT_FALSE(image->Center());
   EXPECT_EQ(image->AspectRatio(), 1.0);
-  EXPECT_EQ(image->InitialLeft(), 0);
-  EXPECT_EQ(image->InitialTop(), 0);
 }
 
 TEST_F(BoardImage, APictureSetsTheAspectRatioAndAutoSizesTheControl) {
@@ -203,10 +201,9 @@ TEST_F(BoardImage, FirstPaintKeepsTheInitialPositionAndCentresOnTheParentsOuterS
   image->SetBounds(166, 122, 100, 60);
   TBitmap shot;
   tk::testing::GrabControl(form, shot);
-  EXPECT_EQ(image->InitialLeft(), 166);
-  EXPECT_EQ(image->InitialTop(), 122);
   EXPECT_EQ(image->Left(), (form->Width() - 100) / 2);
   EXPECT_EQ(image->Top(), (form->Height() - 60) / 2);
+  EXPECT_EQ(image->MovedSinceFirstPaint(), (TPoint{image->Left() - 166, image->Top() - 122}));
 }
 
 TEST_F(BoardImage, ItMovesToTheNewCentreOnlyAtTheNextPaint) {
@@ -220,8 +217,7 @@ TEST_F(BoardImage, ItMovesToTheNewCentreOnlyAtTheNextPaint) {
   tk::testing::GrabControl(image, shot);
   EXPECT_EQ(image->Left(), (600 - 100) / 2);
   EXPECT_EQ(image->Top(), (500 - 60) / 2);
-  EXPECT_EQ(image->InitialLeft(), 166);
-  EXPECT_EQ(image->InitialTop(), 122);
+  EXPECT_EQ(image->MovedSinceFirstPaint(), (TPoint{(600 - 100) / 2 - 166, (500 - 60) / 2 - 122}));
 }
 
 TEST_F(BoardImage, AParentNarrowerThanTheControlGivesANegativeLeft) {

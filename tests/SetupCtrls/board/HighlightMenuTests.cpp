@@ -142,7 +142,9 @@ TEST(HighlightMenu, ABoardWithoutMenuRegistersNothing) {
   EXPECT_EQ(circle->BoardMenu(), nullptr);
 }
 
-TEST(HighlightMenu, TheCheckMarkFollowsTheCirclesTitleAndKind) {
+// The check mark goes to the item the circle registered, whatever its caption has become since;
+// once someone else has freed that item it goes nowhere, not to an item now captioned alike.
+TEST(HighlightMenu, TheCheckMarkFollowsTheCirclesOwnItem) {
   TTourForm tour;
   TBoardHighlight* first = tour.AddCircle("First", "&One");
   TBoardHighlight* second = tour.AddCircle("Second", "&Two");
@@ -151,12 +153,18 @@ TEST(HighlightMenu, TheCheckMarkFollowsTheCirclesTitleAndKind) {
   second->SetMenuCheck(true);
   EXPECT_FALSE(settings->Items(0)->Checked());
   EXPECT_TRUE(settings->Items(1)->Checked());
-  // A caption that other code changed is no longer found.
-  settings->Items(0)->SetCaption("&Renamed");
+  settings->Items(0)->SetCaption("&Two");
   first->SetMenuCheck(true);
-  EXPECT_FALSE(settings->Items(0)->Checked());
+  EXPECT_TRUE(settings->Items(0)->Checked());
   second->SetMenuCheck(false);
+  EXPECT_TRUE(settings->Items(0)->Checked());
   EXPECT_FALSE(settings->Items(1)->Checked());
+
+  first->SetMenuCheck(false);
+  delete settings->Items(1);
+  second->SetMenuCheck(true);
+  EXPECT_FALSE(settings->Items(0)->Checked());
+  ASSERT_EQ(settings->Count(), 1);
 }
 
 // A panel belongs to one group of linked circles; at run time a conflicting panel is dropped

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "PaintedTestSupport.h"
+#include "SetupCtrls/board/DipSwitch.h"
 #include "SetupCtrls/windows/PopupForm.h"
 #include "TourTestSupport.h"
 #include "toolkit/controls/Button.h"
@@ -722,6 +723,25 @@ TEST_F(HighlightPopup, ThePopupTakesTheFocusWhereTheTourNeedsIt) {
     if (control->TabStop()) names.push_back(control->Name());
   EXPECT_EQ(names,
             (std::vector<std::string>{"TermPanelCheck", "PreviousButton", "NextButton", "DoneButton", "StatusMemo"}));
+}
+
+// A bank of switches is named after the popup that shows it, wherever it stands in the panel; on
+// the main window it has no title.
+TEST_F(HighlightPopup, BanksAnywhereInThePanelTakeThePopupsTitle) {
+  TRadioPanel* panel = Tour->AddPanel("TermPanel", Bounds(392, 128, 209, 89), 58, "");
+  auto* direct = new TDipSwitch(Tour->Form);
+  direct->SetParent(panel);
+  auto* group = new TCustomPanel(Tour->Form);
+  group->SetParent(panel);
+  auto* nested = new TDipSwitch(Tour->Form);
+  nested->SetParent(group);
+  TBoardHighlight* circle = Tour->AddCircle("Circle", "&Termination", htSettings, panel);
+  Tour->Show();
+  EXPECT_EQ(direct->BankTitle(), "");
+  Hover(circle);
+  ASSERT_TRUE(Open(circle));
+  EXPECT_EQ(direct->BankTitle(), "Termination");
+  EXPECT_EQ(nested->BankTitle(), "Termination");
 }
 
 TEST_F(HighlightPopup, ACircleTakesItsPopupWithIt) {

@@ -40,9 +40,9 @@ class Calibration : public SupporterTest {
  protected:
   void SetUp() override {
     SupporterTest::SetUp();
-    supporter->OnStartButtonClick = [this](TObject*) { ++startClicks; };
+    supporter->Calibration.OnStartButtonClick = [this](TObject*) { ++startClicks; };
     supporter->OnStopButtonClick = [this](TObject*) { ++stopClicks; };
-    supporter->SetOnBeginCalib([this](TObject* sender) {
+    supporter->Calibration.SetOnBeginCalib([this](TObject* sender) {
       EXPECT_EQ(sender, supporter);
       passStarts.push_back(Clock::now());
     });
@@ -70,13 +70,13 @@ class Calibration : public SupporterTest {
     places.List = NewList(lines);
     places.Button = NewButton();
     places.Hide = NewButton();
-    supporter->CalibDisplays.Add({&places.List, &places.Button, &places.Hide});
+    supporter->Calibration.Displays.Add({&places.List, &places.Button, &places.Hide});
     return places;
   }
 
   // Answers "reading <n>" for every channel; the channels listed as good clear ItsAllBad.
   void AnswerReadings(std::vector<int> good) {
-    supporter->OnGetCalibString = [this, good](TObject* sender, std::uint8_t channel, bool& itsAllBad) {
+    supporter->Calibration.OnGetCalibString = [this, good](TObject* sender, std::uint8_t channel, bool& itsAllBad) {
       EXPECT_EQ(sender, supporter);
       asked.push_back(channel);
       for (int g : good)
@@ -105,16 +105,16 @@ TEST_F(Calibration, APassAsksEveryChannelInOrderAndWritesItsLineBeforeTheNextIsA
   TDisplayPlaces& second = AddDisplay(10);
   std::vector<bool> flagOnEntry;
   std::vector<std::string> previousLine;
-  supporter->OnGetCalibString = [&](TObject*, std::uint8_t channel, bool& itsAllBad) {
+  supporter->Calibration.OnGetCalibString = [&](TObject*, std::uint8_t channel, bool& itsAllBad) {
     asked.push_back(channel);
     flagOnEntry.push_back(itsAllBad);
     if (channel > 0) previousLine.push_back(second.List->Lines()->Strings(channel - 1));
     if (channel == 5) itsAllBad = false;
     return "reading " + std::to_string(channel);
   };
-  supporter->SetCalibrating(true);
+  supporter->Calibration.SetRunning(true);
   ASSERT_TRUE(tk::testing::RunUntil([&] { return asked.size() >= 8; }, 5000));
-  supporter->SetCalibrating(false);
+  supporter->Calibration.SetRunning(false);
 
   EXPECT_EQ(asked, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7}));
   // One flag for the pass, set before the first channel and never set back by the supporter.
@@ -135,13 +135,13 @@ TEST_F(Calibration, APassAsksEveryChannelInOrderAndWritesItsLineBeforeTheNextIsA
 TEST_F(Calibration, AUsableReadingKeepsThePassesComingEvery100Ms) {
   TDisplayPlaces& display = AddDisplay(8);
   AnswerReadings({3});
-  supporter->SetCalibrating(true);
+  supporter->Calibration.SetRunning(true);
   EXPECT_EQ(tk::testing::TimerPeriod(supporter->WindowHandle(), 1), 100u);
   ASSERT_TRUE(RunUntilPasses(1));
   // The supporter hides, and never shows again: the next pass hides once more.
   display.Hide->Show();
   ASSERT_TRUE(RunUntilPasses(3));
-  supporter->SetCalibrating(false);
+  supporter->Calibration.SetRunning(false);
   EXPECT_FALSE(display.Hide->Visible());
   EXPECT_GE(MsBetween(passStarts[0], passStarts[1]), 90);
   EXPECT_GE(MsBetween(passStarts[1], passStarts[2]), 90);
@@ -156,14 +156,14 @@ TEST_F(Calibration, AnAllBadPassAsksWithTheTimerStoppedSoNoPassRunsWhileTheBoxIs
   std::size_t passesWhileOpen = 0;
   int answers = 0;
   tk::testing::SetMessageBoxResponder([&](const tk::testing::TMessageBoxRequest&) {
-    calibratingAtBox.push_back(supporter->Calibrating());
+    calibratingAtBox.push_back(supporter->Calibration.Running());
     timerAtBox.push_back(TimerRuns());
     const std::size_t before = passStarts.size();
     tk::testing::RunFor(250);
     passesWhileOpen += passStarts.size() - before;
     return ++answers == 1 ? IDRETRY : IDCANCEL;
   });
-  supporter->SetCalibrating(true);
+  supporter->Calibration.SetRunning(true);
   ASSERT_TRUE(tk::testing::RunUntil([&] { return answers == 2; }, 5000));
 
   ASSERT_EQ(passStarts.size(), 2u);
@@ -178,7 +178,7 @@ TEST_F(Calibration, AnAllBadPassAsksWithTheTimerStoppedSoNoPassRunsWhileTheBoxIs
   EXPECT_EQ(asked.size(), 16u);
 
   // Cancelled: the calibration is over.
-  EXPECT_FALSE(supporter->Calibrating());
+  EXPECT_FALSE(supporter->Calibration.Running());
   EXPECT_FALSE(TimerRuns());
   tk::testing::RunFor(300);
   EXPECT_EQ(passStarts.size(), 2u);
@@ -194,7 +194,7 @@ TEST_F(Calibration, RetryBringsTheNextPassNoSoonerThan100MsAfterTheBoxCloses) {
     closed = Clock::now();
     return IDRETRY;
   });
-  supporter->SetCalibrating(true);
+  supporter->Calibration.SetRunning(true);
   ASSERT_TRUE(RunUntilPasses(2));
   EXPECT_GE(MsBetween(closed, passStarts[1]), 90);
 }
@@ -210,14 +210,14 @@ struct TEndCase {
 class CalibrationEnd : public Calibration, public ::testing::WithParamInterface<TEndCase> {};
 
 TEST_P(CalibrationEnd, CancelGivesEveryButtonTheStartRoleOnlyWhenChangeButtonsIsSet) {
-  if (GetParam().ChangeButtons) supporter->ChangeButtons = *GetParam().ChangeButtons;
+  if (GetParam().ChangeButtons) supporter->Calibration.ChangeButtons = *GetParam().ChangeButtons;
   TDisplayPlaces& first = AddDisplay(8);
   TDisplayPlaces& second = AddDisplay(8);
   AnswerReadings({});
   tk::testing::SetMessageBoxResponder([](const tk::testing::TMessageBoxRequest&) { return IDCANCEL; });
-  supporter->SetCalibrating(true);
+  supporter->Calibration.SetRunning(true);
   ASSERT_TRUE(tk::testing::RunUntil([&] { return ErrorReports() == 1; }, 5000));
-  EXPECT_FALSE(supporter->Calibrating());
+  EXPECT_FALSE(supporter->Calibration.Running());
   for (TDisplayPlaces* display : {&first, &second}) {
     EXPECT_EQ(display->Button->Caption(), GetParam().Caption);
     display->Button->Click();
@@ -236,10 +236,10 @@ TEST_F(Calibration, WithoutAReadingHandlerThePassWarnsOnceAndEndsTheCalibration)
   TDisplayPlaces& display = AddDisplay(8);
   std::vector<bool> calibratingAtBox;
   tk::testing::SetMessageBoxResponder([&](const tk::testing::TMessageBoxRequest&) {
-    calibratingAtBox.push_back(supporter->Calibrating());
+    calibratingAtBox.push_back(supporter->Calibration.Running());
     return IDOK;
   });
-  supporter->SetCalibrating(true);
+  supporter->Calibration.SetRunning(true);
   ASSERT_TRUE(tk::testing::RunUntil([&] { return ErrorReports() == 1; }, 5000));
   tk::testing::RunFor(300);
 
@@ -250,7 +250,7 @@ TEST_F(Calibration, WithoutAReadingHandlerThePassWarnsOnceAndEndsTheCalibration)
   EXPECT_EQ(box.Caption, "OnGetCalibString Not Assigned");
   EXPECT_EQ(box.Flags, 0x50030u);
   EXPECT_EQ(calibratingAtBox, std::vector<bool>{false});
-  EXPECT_FALSE(supporter->Calibrating());
+  EXPECT_FALSE(supporter->Calibration.Running());
   EXPECT_FALSE(TimerRuns());
   EXPECT_EQ(display.Button->Caption(), "Start");
   EXPECT_TRUE(display.Hide->Visible());
@@ -258,21 +258,21 @@ TEST_F(Calibration, WithoutAReadingHandlerThePassWarnsOnceAndEndsTheCalibration)
 }
 
 TEST_F(Calibration, WithoutDisplaysThePassesStillAskAndCanFail) {
-  supporter->Channels = 3;
+  supporter->Calibration.Channels = 3;
   AnswerReadings({});
   tk::testing::SetMessageBoxResponder([](const tk::testing::TMessageBoxRequest&) { return IDCANCEL; });
-  supporter->SetCalibrating(true);
+  supporter->Calibration.SetRunning(true);
   ASSERT_TRUE(tk::testing::RunUntil([&] { return ErrorReports() == 1; }, 5000));
   EXPECT_EQ(asked, (std::vector<int>{0, 1, 2}));
   EXPECT_EQ(tk::testing::MessageBoxRequests()[0].Caption, "Total A/D failure");
-  EXPECT_FALSE(supporter->Calibrating());
+  EXPECT_FALSE(supporter->Calibration.Running());
 }
 
 TEST_F(Calibration, ControlsAreReadFromTheirPlacesAtEveryUse) {
   TDisplayPlaces& display = AddDisplay(8);
   TDisplayPlaces& empty = displays.emplace_back();
-  supporter->CalibDisplays.Add({&empty.List, &empty.Button, &empty.Hide});
-  supporter->CalibDisplays.Add({});
+  supporter->Calibration.Displays.Add({&empty.List, &empty.Button, &empty.Hide});
+  supporter->Calibration.Displays.Add({});
   // Replaced after registration; the old controls are gone.
   delete display.List;
   delete display.Button;
@@ -280,7 +280,7 @@ TEST_F(Calibration, ControlsAreReadFromTheirPlacesAtEveryUse) {
   display.Button = NewButton();
   AnswerReadings({});
   tk::testing::SetMessageBoxResponder([](const tk::testing::TMessageBoxRequest&) { return IDCANCEL; });
-  supporter->SetCalibrating(true);
+  supporter->Calibration.SetRunning(true);
   ASSERT_TRUE(tk::testing::RunUntil([&] { return ErrorReports() == 1; }, 5000));
   EXPECT_EQ(display.List->Lines()->Strings(7), Line(7));
   EXPECT_EQ(display.Button->Caption(), "Start");
@@ -300,8 +300,8 @@ TEST_P(CalibrationPassError, IsReportedOncePerPassWhileLaterPassesWaitForTheRepo
   TDisplayPlaces& display = AddDisplay(GetParam().Lines);
   AnswerReadings({0});
   if (GetParam().HandlerFailsAt5) {
-    TCalibEvent readings = supporter->OnGetCalibString;
-    supporter->OnGetCalibString = [readings](TObject* sender, std::uint8_t channel, bool& itsAllBad) {
+    TCalibEvent readings = supporter->Calibration.OnGetCalibString;
+    supporter->Calibration.OnGetCalibString = [readings](TObject* sender, std::uint8_t channel, bool& itsAllBad) {
       std::string text = readings(sender, channel, itsAllBad);
       if (channel == 5) throw std::runtime_error("channel 5 does not answer");
       return text;
@@ -314,9 +314,9 @@ TEST_P(CalibrationPassError, IsReportedOncePerPassWhileLaterPassesWaitForTheRepo
     passesWhileOpen += passStarts.size() - before;
     return IDOK;
   });
-  supporter->SetCalibrating(true);
+  supporter->Calibration.SetRunning(true);
   ASSERT_TRUE(RunUntilPasses(2));
-  supporter->SetCalibrating(false);
+  supporter->Calibration.SetRunning(false);
 
   const auto& reports = tk::testing::MessageBoxRequests();
   ASSERT_GE(reports.size(), 1u);
@@ -336,13 +336,13 @@ INSTANTIATE_TEST_SUITE_P(Errors, CalibrationPassError,
                          [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(Calibration, HoldsAtMost256Displays) {
-  for (int i = 0; i < TCalibDisplays::MaxCount; ++i) supporter->CalibDisplays.Add({});
-  EXPECT_THROW(supporter->CalibDisplays.Add({}), tk::Exception);
-  EXPECT_EQ(supporter->CalibDisplays.Count(), 256);
+  for (int i = 0; i < TCalibDisplays::MaxCount; ++i) supporter->Calibration.Displays.Add({});
+  EXPECT_THROW(supporter->Calibration.Displays.Add({}), tk::Exception);
+  EXPECT_EQ(supporter->Calibration.Displays.Count(), 256);
 }
 
 TEST_F(Calibration, OnlyRegisteredDisplaysCanBeAskedFor) {
-  TCalibDisplays& list = supporter->CalibDisplays;
+  TCalibDisplays& list = supporter->Calibration.Displays;
   EXPECT_THROW(list.Items(0), tk::Exception) << "an empty list";
   TMemo* first = nullptr;
   TMemo* second = nullptr;
@@ -371,7 +371,7 @@ TEST_P(CalibrationClosedUnderBox, LeavesNothingBehindThatTicksOrTouchesTheSuppor
   AddDisplay(8);
   if (GetParam().Kind == TBoxKind::Failure) AnswerReadings({});
   if (GetParam().Kind == TBoxKind::ErrorReport) {
-    supporter->OnGetCalibString = [](TObject*, std::uint8_t, bool&) -> std::string {
+    supporter->Calibration.OnGetCalibString = [](TObject*, std::uint8_t, bool&) -> std::string {
       throw std::runtime_error("no reading");
     };
   }
@@ -382,7 +382,7 @@ TEST_P(CalibrationClosedUnderBox, LeavesNothingBehindThatTicksOrTouchesTheSuppor
     main = nullptr;
     return IDRETRY;
   });
-  supporter->SetCalibrating(true);
+  supporter->Calibration.SetRunning(true);
   ASSERT_TRUE(tk::testing::RunUntil([&] { return boxes == 1; }, 5000));
   tk::testing::RunFor(250);
   EXPECT_EQ(boxes, 1);

@@ -102,16 +102,17 @@ end
   EXPECT_EQ(sup->CardName(), "Lumet-S8");
   EXPECT_EQ(sup->CallHow, "any time");
   EXPECT_TRUE(sup->MultiPort);
-  EXPECT_EQ(sup->Channels, 16);
-  EXPECT_FALSE(sup->ChangeButtons);
+  EXPECT_EQ(sup->Calibration.Channels, 16);
+  EXPECT_FALSE(sup->Calibration.ChangeButtons);
   EXPECT_FALSE(sup->bSeries);
   ASSERT_TRUE(sup->OnGetCardString);
   EXPECT_EQ(sup->OnGetCardString(sup, 2), "card 2");
   bool bad = true;
-  ASSERT_TRUE(sup->OnGetCalibString);
-  EXPECT_EQ(sup->OnGetCalibString(sup, 0, bad), "reading");
+  ASSERT_TRUE(sup->Calibration.OnGetCalibString);
+  EXPECT_EQ(sup->Calibration.OnGetCalibString(sup, 0, bad), "reading");
   for (const TNotifyEvent* event :
-       {&std::as_const(sup->OnStopButtonClick), &std::as_const(sup->OnStartButtonClick), &sup->OnBeginCalib()}) {
+       {&std::as_const(sup->OnStopButtonClick), &std::as_const(sup->Calibration.OnStartButtonClick),
+        &sup->Calibration.OnBeginCalib()}) {
     form.ClickedBy = nullptr;
     ASSERT_TRUE(*event);
     (*event)(sup);
@@ -127,8 +128,8 @@ TEST(SetupSupporterContent, ChangeButtonsLeftOutStaysOn) {
   ReadContent(&form, "object Host: TSupporterContentForm\n  object Sup: TSetupSupporter\n  end\nend\n", "test");
   auto* sup = dynamic_cast<TSetupSupporter*>(form.FindComponent("Sup"));
   ASSERT_NE(sup, nullptr);
-  EXPECT_TRUE(sup->ChangeButtons);
-  EXPECT_EQ(sup->Channels, 8);
+  EXPECT_TRUE(sup->Calibration.ChangeButtons);
+  EXPECT_EQ(sup->Calibration.Channels, 8);
 }
 
 TEST_F(SupporterTest, TheFirstIdleMomentBuildsTheHeaderAndBothWindows) {
@@ -174,7 +175,7 @@ TEST_F(SupporterTest, ASupporterLeftAsMadeWaitsForTheFirstIdleMomentAndNamesCard
   EXPECT_EQ(CountOwned<TLabel>(*main), 0);
   EXPECT_EQ(CountOwned<THelpForm>(*main), 0);
   EXPECT_FALSE(supporter->HelpPending());
-  EXPECT_FALSE(supporter->Calibrating());
+  EXPECT_FALSE(supporter->Calibration.Running());
   EXPECT_FALSE(TimerRuns());
 
   RunFirstIdle();
@@ -293,7 +294,7 @@ INSTANTIATE_TEST_SUITE_P(Causes, SupporterSetupFailure,
                          [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(SupporterTest, AFailingTimerRaisesOutOfResources) {
-  supporter->SetCalibrating(true);
+  supporter->Calibration.SetRunning(true);
   tk::testing::SetTimerFailure(true);
   try {
     supporter->UpdateTimer();
@@ -306,19 +307,19 @@ TEST_F(SupporterTest, AFailingTimerRaisesOutOfResources) {
 
 TEST_F(SupporterTest, TheTimerRunsExactlyWhileHelpIsPendingOrACalibrationRuns) {
   EXPECT_FALSE(TimerRuns());
-  supporter->SetCalibrating(true);
+  supporter->Calibration.SetRunning(true);
   EXPECT_EQ(tk::testing::TimerPeriod(supporter->WindowHandle(), 1), 100u);
-  supporter->SetCalibrating(false);
+  supporter->Calibration.SetRunning(false);
   EXPECT_FALSE(TimerRuns());
 
   RunFirstIdle();
   EXPECT_TRUE(TimerRuns());
   // Every channel reads well, so the passes go on.
-  supporter->OnGetCalibString = [](TObject*, std::uint8_t, bool& itsAllBad) {
+  supporter->Calibration.OnGetCalibString = [](TObject*, std::uint8_t, bool& itsAllBad) {
     itsAllBad = false;
     return std::string();
   };
-  supporter->SetCalibrating(true);
+  supporter->Calibration.SetRunning(true);
   // The tick that shows the Help window leaves the timer to the calibration.
   ASSERT_TRUE(tk::testing::RunUntil([&] { return supporter->HelpForm()->Visible(); }, 5000));
   EXPECT_FALSE(supporter->HelpPending());
@@ -327,8 +328,8 @@ TEST_F(SupporterTest, TheTimerRunsExactlyWhileHelpIsPendingOrACalibrationRuns) {
   supporter->HelpForm()->Hide();
   tk::testing::RunFor(250);
   EXPECT_FALSE(supporter->HelpForm()->Visible());
-  EXPECT_TRUE(supporter->Calibrating());
-  supporter->SetCalibrating(false);
+  EXPECT_TRUE(supporter->Calibration.Running());
+  supporter->Calibration.SetRunning(false);
   EXPECT_FALSE(TimerRuns());
   EXPECT_EQ(ErrorReports(), 0);
 }
@@ -345,17 +346,17 @@ long long MsFromChangeToHelpWindow(TSetupSupporter* supporter, const std::functi
 
 TEST_F(SupporterTest, SetCalibratingWithTheCurrentValueLeavesThePeriodAlone) {
   RunFirstIdle();
-  EXPECT_LT(MsFromChangeToHelpWindow(supporter, [&] { supporter->SetCalibrating(false); }), 90);
+  EXPECT_LT(MsFromChangeToHelpWindow(supporter, [&] { supporter->Calibration.SetRunning(false); }), 90);
 }
 
 TEST_F(SupporterTest, AssigningOnBeginCalibRestartsThePeriod) {
   RunFirstIdle();
-  EXPECT_GE(MsFromChangeToHelpWindow(supporter, [&] { supporter->SetOnBeginCalib([](TObject*) {}); }), 90);
-  EXPECT_TRUE(supporter->OnBeginCalib());
+  EXPECT_GE(MsFromChangeToHelpWindow(supporter, [&] { supporter->Calibration.SetOnBeginCalib([](TObject*) {}); }), 90);
+  EXPECT_TRUE(supporter->Calibration.OnBeginCalib());
 }
 
 TEST_F(SupporterTest, AssigningOnBeginCalibWithNothingDueLeavesTheTimerOff) {
-  supporter->SetOnBeginCalib([](TObject*) {});
+  supporter->Calibration.SetOnBeginCalib([](TObject*) {});
   EXPECT_FALSE(TimerRuns());
 }
 

@@ -286,6 +286,7 @@ struct TStartCase {
 
 class HelpWindowStart : public HelpWindow, public ::testing::WithParamInterface<TStartCase> {};
 
+// The supporter's Help window, as the first idle moment builds it and its first tick shows it.
 TEST_P(HelpWindowStart, HidesTheWindowAndStartsTheTourAtTheFirstDirectBoardImage) {
   // A board image inside a panel is not a direct child; the first direct one is asked, once.
   auto* panel = new TCustomPanel(main);
@@ -296,9 +297,10 @@ TEST_P(HelpWindowStart, HidesTheWindowAndStartsTheTourAtTheFirstDirectBoardImage
   first->SetParent(main);
   auto* second = new TRecordingBoardImage(main);
   second->SetParent(main);
-  THelpForm* help = Build();
-  help->Show();
-  ASSERT_TRUE(tk::testing::RunUntil([&] { return help->Active(); }, 5000));
+  RunFirstIdle();
+  THelpForm* help = supporter->HelpForm();
+  ASSERT_NE(help, nullptr);
+  ASSERT_TRUE(tk::testing::RunUntil([&] { return !supporter->HelpPending() && help->Active(); }, 5000));
 
   switch (GetParam().Way) {
     case TStartWay::Click:
@@ -325,11 +327,29 @@ INSTANTIATE_TEST_SUITE_P(Ways, HelpWindowStart,
                          [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(HelpWindow, StartWithoutABoardImageOnlyHides) {
-  THelpForm* help = Build();
+  RunFirstIdle();
+  THelpForm* help = supporter->HelpForm();
+  ASSERT_NE(help, nullptr);
   help->Show();
   help->StartButtonClick(help->StartButton);
   EXPECT_FALSE(help->Visible());
   EXPECT_EQ(ErrorReports(), 0);
+}
+
+// Built alone, the window knows no tour: Start hides it and runs what its owner bound, if anything.
+TEST_F(HelpWindow, StartRunsTheBoundHandlerOnceTheWindowIsHidden) {
+  THelpForm* help = Build();
+  help->Show();
+  help->StartButtonClick(help->StartButton);
+  EXPECT_FALSE(help->Visible());
+  std::vector<bool> visibleAtStart;
+  help->OnStart = [&](TObject* sender) {
+    EXPECT_EQ(sender, help);
+    visibleAtStart.push_back(help->Visible());
+  };
+  help->Show();
+  help->StartButtonClick(help->StartButton);
+  EXPECT_EQ(visibleAtStart, std::vector<bool>{false});
 }
 
 TEST_F(HelpWindow, ClosingHidesItAndShowingBringsBackTheSameWindow) {
