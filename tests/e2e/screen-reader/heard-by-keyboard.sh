@@ -95,9 +95,7 @@ press_keys Escape
 hear "Technical Support closed" '^setup frame$'
 
 ! grep -F "no ValueInterface" "$WORK/program.err" || fail "the program's accessibility warned, as above"
-press_keys alt+f
-wait_until 5 menu_open || fail "Alt+F opened no menu"
-press_keys e # "&Exit"
+press_menu_keys f e # "&Exit"
 wait_for_exit 10
 
 # The calibration demo has a driver that reports two cards: its installed-cards window comes up

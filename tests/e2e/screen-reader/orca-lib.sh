@@ -154,6 +154,18 @@ press_keys() {
   xdotool key --clearmodifiers "$@"
 }
 
+# press_alt_with <key>: Alt held, then the key, as a person presses them, with Alt down a moment
+# first. Qt's bridge hands each key on to the program only once the screen reader has answered for
+# it, or after 100 ms without an answer, but Alt with a menu's key opens the menu at once: an Alt
+# press handed on after that closes the menu again. A chord typed at machine speed loses that race
+# whenever Orca answers late; a person's does not.
+press_alt_with() {
+  xdotool keydown alt
+  sleep 0.3
+  xdotool key "$1"
+  xdotool keyup alt
+}
+
 # press_menu_keys <menu key> <entry key>: once the main window has the keyboard, Alt with the
 # menu's key, then the entry's key once the menu is open. A window that has just closed hands the
 # focus back through the window manager, and a key sent before that arrives goes nowhere; sent at
@@ -162,7 +174,7 @@ press_menu_keys() {
   main_window_focused() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$MAIN_WINDOW" ]; }
   wait_until 5 main_window_focused || fail "the main window did not get the keyboard back: $(focus_report)"
   begin_step
-  xdotool key --clearmodifiers "alt+$1"
+  press_alt_with "$1"
   wait_until 5 menu_open || fail "Alt+$1 opened no menu"
   xdotool key --clearmodifiers "$2"
 }
